@@ -1,0 +1,40 @@
+#include "rules/position.h"
+
+#include <algorithm>
+
+namespace tessarim {
+
+Hand hand_of(const Deck& deck) {
+    Hand hand;
+    for (const DeckSlot slot : DeckSlot::all()) {
+        if (deck[slot]) hand[HandSlot(slot.value())] = index_of(*deck[slot]);
+    }
+    return hand;
+}
+
+int cards_in(const Hand& hand) {
+    return static_cast<int>(std::ranges::count_if(hand, [](auto card) { return !!card; }));
+}
+
+bool Position::allows(Move move) const {
+    const Hand& cards = hand(side);
+    return board.is_free(move.field) &&
+           std::find(cards.begin(), cards.end(), move.card) != cards.end();
+}
+
+Position Position::after(Move move) const {
+    assert(allows(move));
+    Position next{place(board, side, move.card, move.field).board, player_hand, opponent_hand,
+                  rival_of(side)};
+    Hand& cards = side == Owner::player ? next.player_hand : next.opponent_hand;
+    std::find(cards.begin(), cards.end(), move.card)->reset();
+    return next;
+}
+
+Owner Position::leader() const {
+    const int lead = score(Owner::player) - score(Owner::opponent);
+    if (lead == 0) return Owner::none;
+    return lead > 0 ? Owner::player : Owner::opponent;
+}
+
+} // namespace tessarim
