@@ -1,0 +1,98 @@
+#include "platform/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <stdexcept>
+
+namespace tessarim {
+namespace {
+
+constexpr long timeout_ms = 5000;
+/// Far above any honest reply; a hostile server must not fill the memory.
+constexpr std::size_t largest_reply = 256 << 10;
+
+std::size_t receive(char* data, std::size_t, std::size_t length, void* destination) {
+    auto& result = *static_cast<std::string*>(destination);
+    if (result.size() + length > largest_reply) return 0;
+    result.append(data, length);
+    return length;
+}
+
+} // namespace
+
+class CurlHttp::Transfer {
+public:
+    Transfer(CURLM* multi, RequestId id, const std::string& url, const std::string& token)
+        : multi_(multi) {
+        if (!easy_) throw std::runtime_error("cannot start a network request");
+        reply_.id = id;
+        if (!token.empty()) {
+            headers_.reset(curl_slist_append(nullptr, ("Authorization: Bearer " + token).c_str()));
+        }
+        curl_easy_setopt(handle(), CURLOPT_URL, url.c_str());
+        curl_easy_setopt(handle(), CURLOPT_HTTPHEADER, headers_.get());
+        curl_easy_setopt(handle(), CURLOPT_TIMEOUT_MS, timeout_ms);
+        curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+        // Otherwise giving up waits for a name lookup that hangs, and the frames with it.
+        curl_easy_setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
+#endif
+        curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, receive);
+        curl_easy_setopt(handle(), CURLOPT_WRITEDATA, &reply_.result);
+        curl_multi_add_handle(multi_, handle());
+    }
+    ~Transfer() {
+        curl_multi_remove_handle(multi_, handle());
+    }
+
+    CURL* handle() const {
+        return easy_.get();
+    }
+
+    HttpReply finish(CURLcode outcome) {
+        long http_status = 0;
+        curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &http_status);
+        reply_.status = outcome;
+        reply_.http_status = static_cast<int>(http_status);
+        return std::move(reply_);
+    }
+
+private:
+    CURLM* multi_;
+    HttpReply reply_;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr,
+                                                                         curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+};
+
+CurlHttp::CurlHttp() : multi_(nullptr, [](void* multi) { curl_multi_cleanup(multi); }) {}
+
+CurlHttp::~CurlHttp() = default;
+
+RequestId CurlHttp::get(const std::string& url, const std::string& token) {
+    if (!multi_) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_.reset(curl_multi_init());
+    }
+    const RequestId id{++last_id_};
+    auto transfer = std::make_unique<Transfer>(multi_.get(), id, url, token);
+    void* const handle = transfer->handle();
+    transfers_[handle] = std::move(transfer);
+    return id;
+}
+
+std::vector<HttpReply> CurlHttp::poll() {
+    std::vector<HttpReply> replies;
+    if (transfers_.empty()) return replies;
+
+    int remaining = 0;
+    curl_multi_perform(multi_.get(), &remaining);
+    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &remaining)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        const auto done = transfers_.extract(message->easy_handle);
+        replies.push_back(done.mapped()->finish(message->data.result));
+    }
+    return replies;
+}
+
+} // namespace tessarim

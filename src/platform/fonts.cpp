@@ -1,0 +1,177 @@
+#include "platform/fonts.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+
+#include "runtime/text.h"
+
+namespace tessarim {
+namespace {
+
+/// Large enough that rounding to whole pixels does not show in a measured width.
+constexpr int measuring_size = 200;
+constexpr std::size_t most_cached_widths = 8192;
+
+using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
+using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+
+std::string text_of(const Pattern& pattern, const char* property) {
+    FcChar8* text = nullptr;
+    if (!pattern || FcPatternGetString(pattern.get(), property, 0, &text) != FcResultMatch)
+        return "";
+    return reinterpret_cast<const char*>(text);
+}
+
+FontFile find_font(FcConfig* config, const std::string& face) {
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str())),
+                         FcPatternDestroy);
+    const std::string family = text_of(wanted, FC_FAMILY);
+    FcDefaultSubstitute(wanted.get());
+
+    // There is always a best match, but any other family would break the layout or lack glyphs.
+    FcResult result{};
+    const Pattern match(FcFontMatch(config, wanted.get(), &result), FcPatternDestroy);
+    if (text_of(match, FC_FAMILY) != family) {
+        throw std::runtime_error("the font " + family + " is not installed");
+    }
+    FontFile file{text_of(match, FC_FILE)};
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
+    return file;
+}
+
+int width_in(TTF_Font* font, const std::string& text) {
+    int width = 0;
+    TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+    return width;
+}
+
+void blit_text(TTF_Font* font, const std::string& text, SDL_Color color, SDL_Surface* onto,
+               SDL_Rect at) {
+    const Sdl<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(font, text.c_str(), color));
+    if (glyphs) SDL_BlitSurface(glyphs.get(), nullptr, onto, &at);
+}
+
+} // namespace
+
+/// A font file, opened when it is first needed: most games never touch the large CJK ones.
+class Fonts::Face {
+public:
+    Face(std::string_view name, FontFile file) : name(name), file_(std::move(file)) {
+        if (TTF_Init() != 0) throw sdl_error("start the text renderer");
+    }
+    ~Face() {
+        measuring_.reset();
+        rendering_.reset();
+        TTF_Quit();
+    }
+
+    const std::string_view name;
+
+    TTF_Font* measuring() { return opened(measuring_); }
+    TTF_Font* rendering(int pixel_size, int outline = 0) {
+        TTF_Font* font = opened(rendering_);
+        TTF_SetFontSize(font, pixel_size);
+        TTF_SetFontOutline(font, outline);
+        return font;
+    }
+    bool has(char32_t code) { return TTF_GlyphIsProvided32(measuring(), code) != 0; }
+
+private:
+    using Handle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+    TTF_Font* opened(Handle& font) const {
+        if (font) return font.get();
+        font.reset(TTF_OpenFontIndex(file_.path.c_str(), measuring_size, file_.index));
+        if (!font) throw sdl_error("read the font " + file_.path);
+        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+        return font.get();
+    }
+
+    FontFile file_;
+    Handle measuring_{nullptr, TTF_CloseFont};
+    Handle rendering_{nullptr, TTF_CloseFont};
+};
+
+Fonts::Fonts(std::span<const std::string_view> faces) {
+    const Config config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    for (const std::string_view face : faces) {
+        faces_.push_back(std::make_unique<Face>(face, find_font(config.get(), std::string(face))));
+    }
+}
+
+Fonts::~Fonts() = default;
+
+bool Fonts::has_glyph(char32_t code) {
+    return face_with(code) != nullptr;
+}
+
+Fonts::Face* Fonts::face_with(char32_t code) {
+    const auto found = std::ranges::find_if(faces_, [&](auto& face) { return face->has(code); });
+    return found == faces_.end() ? nullptr : found->get();
+}
+
+std::vector<Fonts::Run> Fonts::runs_of(const std::string& text, std::string_view name) {
+    Face* const wanted = std::ranges::find(faces_, name, &Face::name)->get();
+    std::vector<Run> runs;
+    for (const Character& character : characters_of(text)) {
+        Face* face = wanted->has(character.code) ? wanted : face_with(character.code);
+        if (!face) face = wanted;
+        if (runs.empty() || runs.back().face != face) runs.push_back({face, ""});
+        runs.back().text += character.bytes;
+    }
+    return runs;
+}
+
+double Fonts::width(const std::string& text, const Font& font) {
+    if (widths_per_size_.size() > most_cached_widths) widths_per_size_.clear();
+    const auto [entry, is_new] = widths_per_size_.try_emplace({font.face, text});
+    if (is_new) {
+        for (const Run& run : runs_of(text, font.face)) {
+            entry->second += width_in(run.face->measuring(), run.text) / double{measuring_size};
+        }
+    }
+    return std::ceil(entry->second * font.size);
+}
+
+Fonts::Rendered Fonts::render(const std::string& text, std::string_view face, int pixel_size,
+                              bool outlined) {
+    const std::vector<Run> runs = runs_of(text, face);
+    const int margin = outlined ? std::max(1, pixel_size / 18) : 0;
+    // Room for the tallest script above the baseline and the deepest below it.
+    const int baseline = margin + pixel_size * 6 / 5;
+    const int height = baseline + pixel_size * 2 / 5 + margin;
+
+    std::vector<SDL_Point> places;
+    int width = 0;
+    for (const Run& run : runs) {
+        TTF_Font* font = run.face->rendering(pixel_size);
+        places.push_back({width + margin, baseline - TTF_FontAscent(font)});
+        width += width_in(font, run.text);
+    }
+
+    auto surface = owned(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width + 2 * margin), height,
+                                                        32, SDL_PIXELFORMAT_ARGB8888),
+                         "render text");
+    const auto paint = [&](int outline, SDL_Color color) {
+        for (std::size_t n = 0; n < runs.size(); ++n) {
+            blit_text(runs[n].face->rendering(pixel_size, outline), runs[n].text, color,
+                      surface.get(), {places[n].x - outline, places[n].y - outline, 0, 0});
+        }
+    };
+    if (outlined) {
+        paint(margin, {0, 0, 0, 255});
+    } else {
+        SDL_FillRect(surface.get(), nullptr, 0x00FFFFFF); // or the glyphs' edges would darken
+    }
+    paint(0, {255, 255, 255, 255});
+    return {std::move(surface), baseline, margin};
+}
+
+} // namespace tessarim

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <span>
+
+#include "runtime/services.h"
+
+namespace tessarim {
+
+/// Plays sounds/<name>.wav from the data folder. Without a sound device it is silent.
+class Mixer : public Audio {
+public:
+    /// Throws if the file of one of the sounds is missing.
+    Mixer(const std::filesystem::path& data_folder, std::span<const Sound> sounds);
+    ~Mixer() override;
+
+    /// Opening the device can take long, so it is not done before the first frame is shown.
+    /// Music that was asked for until then begins now.
+    void open_device();
+
+    void play(Sound sound, int priority) override;
+    void set_music(std::optional<Sound> music) override;
+
+private:
+    class Device;
+
+    std::map<Sound, std::filesystem::path> files_;
+    std::optional<Sound> music_;
+    std::unique_ptr<Device> device_;
+};
+
+} // namespace tessarim

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tessarim {
+
+/// share/tessarim beside the folder of the running program.
+std::filesystem::path data_folder();
+/// $XDG_DATA_HOME/tessarim
+std::filesystem::path default_save_folder();
+/// The language code of the system locale, such as "de".
+std::string system_language();
+bool runs_on_android();
+
+} // namespace tessarim

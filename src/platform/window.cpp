@@ -1,0 +1,128 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace tessarim {
+namespace {
+
+constexpr SDL_Point smallest_window{480, 270};
+
+void paste(Dialogs& dialogs) {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    if (text) dialogs.type(text.get());
+}
+
+void handle_key(const SDL_KeyboardEvent& key, Dialogs& dialogs) {
+    // While an input method composes, these keys are its own.
+    if (!dialogs.current() || !dialogs.current()->composition.empty()) return;
+    const SDL_Keycode code = key.keysym.sym;
+    if (code == SDLK_BACKSPACE) dialogs.erase_last();
+    if (key.repeat) return;
+    if (code == SDLK_RETURN || code == SDLK_KP_ENTER) dialogs.answer(true);
+    if (code == SDLK_ESCAPE) dialogs.answer(false);
+    if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL)) paste(dialogs);
+}
+
+/// Without a display SDL falls back on a driver that shows nothing, and the game would seem to
+/// hang.
+bool has_display() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+} // namespace
+
+Window::Window(std::filesystem::path data_folder, std::span<const std::string_view> font_faces,
+               bool fullscreen)
+    : SdlGraphics(std::move(data_folder), font_faces) {
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdl_error("open a window");
+    if (!has_display()) throw std::runtime_error("cannot open a window: there is no display");
+
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = owned(SDL_CreateWindow("Tessarim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     static_cast<int>(logical_screen.w),
+                                     static_cast<int>(logical_screen.h), flags),
+                    "open a window");
+    renderer_.emplace(owned(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
+                            "draw in the window"),
+                      fonts_, data_folder_);
+
+    SDL_SetWindowMinimumSize(window_.get(), smallest_window.x, smallest_window.y);
+    if (const Sdl<SDL_Surface> icon{IMG_Load((data_folder_ / "ui/icon.png").c_str())}) {
+        SDL_SetWindowIcon(window_.get(), icon.get());
+    }
+    SDL_ShowWindow(window_.get());
+}
+
+Window::~Window() {
+    renderer_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::read_input(Runtime& runtime) {
+    follow_text_entry(runtime);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) return false;
+        handle(event, runtime);
+    }
+    return true;
+}
+
+void Window::handle(const SDL_Event& event, Runtime& runtime) {
+    const auto move_to = [&](int x, int y) {
+        const Point pixel =
+            Point{static_cast<double>(x), static_cast<double>(y)} * pixels_per_point();
+        runtime.pointer.move(runtime.camera.to_logical(pixel, display_size()));
+    };
+    switch (event.type) {
+        case SDL_MOUSEMOTION: move_to(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            move_to(event.button.x, event.button.y);
+            event.button.state == SDL_PRESSED ? runtime.pointer.press() : runtime.pointer.release();
+            break;
+        case SDL_KEYDOWN: handle_key(event.key, runtime.dialogs); break;
+        case SDL_TEXTINPUT: runtime.dialogs.type(event.text.text); break;
+        case SDL_TEXTEDITING: runtime.dialogs.compose(event.edit.text); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) shown_.reset();
+            break;
+        default: break;
+    }
+}
+
+void Window::follow_text_entry(const Runtime& runtime) {
+    const std::optional<Rect> area = runtime.dialogs.entry_area();
+    if (area.has_value() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (!area) return SDL_StopTextInput();
+
+    const Point below = runtime.camera.to_pixel({area->x, area->bottom()}, display_size()) *
+                        (1 / pixels_per_point());
+    SDL_Rect candidates{static_cast<int>(below.x), static_cast<int>(below.y), 1, 1};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&candidates);
+}
+
+double Window::pixels_per_point() const {
+    int width = 1;
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
+    return display_size().w / width;
+}
+
+void Window::show(Picture picture) {
+    if (shown_ == picture && shown_size_ == display_size()) return;
+    renderer_->draw(picture);
+    SDL_RenderPresent(renderer_->handle());
+    shown_ = std::move(picture);
+    shown_size_ = display_size();
+}
+
+} // namespace tessarim

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/sdl_graphics.h"
+#include "runtime/runtime.h"
+
+union SDL_Event;
+
+namespace tessarim {
+
+/// The game's real window, with its pointer and keyboard.
+class Window : public SdlGraphics {
+public:
+    /// Throws if there is no display.
+    Window(std::filesystem::path data_folder, std::span<const std::string_view> font_faces,
+           bool fullscreen);
+    ~Window() override;
+
+    Size display_size() const override { return renderer_->output_size(); }
+
+    /// Passes what the player did on to the runtime. False once the window was closed.
+    bool read_input(Runtime& runtime);
+    /// Does nothing if the window already shows this picture.
+    void show(Picture picture);
+
+private:
+    void handle(const SDL_Event& event, Runtime& runtime);
+    void follow_text_entry(const Runtime& runtime);
+    /// More than 1 on a high-density display.
+    double pixels_per_point() const;
+
+    Sdl<SDL_Window> window_;
+    std::optional<Picture> shown_;
+    Size shown_size_;
+};
+
+} // namespace tessarim
