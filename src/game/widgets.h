@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/context.h"
+#include "game/layout.h"
+
+namespace tessarim {
+
+/// A picture that fades in and does nothing else.
+class Ornament : public GameObject {
+public:
+    Ornament(Context& game, Sprite picture);
+
+    void on_step() override { fade_in(); }
+};
+
+/// A ribbon with a heading, which must outlive it as the game's strings do.
+class Banner : public Ornament {
+public:
+    Banner(Context& game, Sprite ribbon, const std::string& heading);
+
+    void on_draw(Canvas& canvas) const override;
+
+private:
+    const std::string& heading_;
+};
+
+/// Acts when the pointer is pressed and released on it. Most get their label from
+/// lang_controller; the others are given a caption.
+class Button : public Ornament {
+public:
+    Button(Context& game, Sprite picture, std::function<void()> action);
+
+    /// The text must outlive the button, as the game's strings do.
+    void set_caption(const std::string& text) { caption_ = &text; }
+    /// A dimmed button still acts, so that it can tell why it does nothing more.
+    void set_dimmed(bool dimmed) { dimmed_ = dimmed; }
+
+    void on_press() override { armed_ = true; }
+    void on_release() override;
+    void on_step() override;
+    void on_draw(Canvas& canvas) const override;
+
+private:
+    std::function<void()> action_;
+    const std::string* caption_ = nullptr;
+    bool armed_ = false;
+    bool dimmed_ = false;
+};
+
+/// How a button shows that the pointer is on it or holds it down.
+Color button_tint(bool pointed_at, bool held_down);
+/// A text in the middle of a button.
+void draw_caption(Canvas& canvas, const Context& game, const std::string& text, Rect button,
+                  double alpha = 1);
+
+/// The plate at the top of a screen.
+void draw_title(Canvas& canvas, const Context& game, const std::string& text);
+void draw_panel(Canvas& canvas, const Sprites& sprites, Rect area);
+/// A coin and an amount of Marl, side by side around `centre`.
+void draw_marl(Canvas& canvas, const Context& game, const std::string& amount, Point centre,
+               const Font& font, Color color = color::gold);
+
+/// Gives a room its background, which reaches the edges of the widest window.
+void add_background(Context& game, Sprite background);
+/// Adds obj_back_b, which leads to the main menu.
+void add_back_button(Context& game, Point place = back_place);
+
+} // namespace tessarim

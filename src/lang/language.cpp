@@ -1,0 +1,43 @@
+#include "lang/language.h"
+
+#include <algorithm>
+
+#include "lang/languages/languages.h"
+
+namespace tessarim {
+namespace {
+
+struct Language {
+    std::string_view code;
+    Strings (*strings)(Title);
+};
+
+constexpr std::array<Language, 8> languages{{
+    {"en", english},
+    {"ru", russian},
+    {"fr", french},
+    {"de", german},
+    {"ja", japanese},
+    {"ko", korean},
+    {"es", spanish},
+    {"it", italian},
+}};
+
+std::size_t place_of(std::string_view lang) {
+    const auto found = std::ranges::find(languages, lang, &Language::code);
+    return found == languages.end() ? 0 : static_cast<std::size_t>(found - languages.begin());
+}
+
+} // namespace
+
+Strings load_language(const Settings& settings) {
+    const bool second_title = settings.on_android && settings.developer_stat == "none";
+    return languages[place_of(settings.lang)].strings(second_title ? Title::halvane
+                                                                   : Title::tessarim);
+}
+
+std::string next_language(std::string_view lang) {
+    return std::string(languages[(place_of(lang) + 1) % languages.size()].code);
+}
+
+} // namespace tessarim

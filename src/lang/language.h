@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/globals.h"
+#include "lang/strings.h"
+
+namespace tessarim {
+
+/// The texts for `lang`. A code that names none of the other seven languages gives English.
+Strings load_language(const Settings& settings);
+
+/// The code after `lang`, going round all eight languages.
+std::string next_language(std::string_view lang);
+
+} // namespace tessarim

@@ -1,0 +1,111 @@
+#include "save/save_file.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tessarim {
+namespace {
+
+constexpr const char* guard_section = "key";
+constexpr const char* slot_section = "settings";
+
+std::string key_of(DeckSlot slot) {
+    return "set_" + std::to_string(slot.value());
+}
+
+} // namespace
+
+namespace entry {
+
+GuardedEntry balance() {
+    return {"value", "m_n", &GuardStrings::money, ""};
+}
+
+GuardedEntry count(CardNumber card) {
+    return {"value", card_key(card), &GuardStrings::money, card_key(card)};
+}
+
+GuardedEntry level(Level level) {
+    const std::string number = std::to_string(level.value());
+    return {"levels", "level_" + number, &GuardStrings::level, number};
+}
+
+GuardedEntry challenge() {
+    return {"levels", "challenge", &GuardStrings::level, "challenge"};
+}
+
+GuardedEntry owed(Draw draw) {
+    const char* key = draw == Draw::buy_2 ? "buy_2" : "buy_4";
+    return {"owed", key, &GuardStrings::money, key};
+}
+
+std::vector<GuardedEntry> all() {
+    std::vector<GuardedEntry> entries{balance()};
+    for (const CardNumber card : CardNumber::all()) entries.push_back(count(card));
+    for (const Level number : Level::all()) entries.push_back(level(number));
+    entries.insert(entries.end(), {challenge(), owed(Draw::buy_2), owed(Draw::buy_4)});
+    return entries;
+}
+
+} // namespace entry
+
+std::optional<int> SaveFile::check(const GuardedEntry& entry) const {
+    const std::optional<int> value = stored_number(entry);
+    if (value && ini_.read(guard_section, entry.key) == guard_of(entry, *value)) return value;
+    return std::nullopt;
+}
+
+SaveFile::Update SaveFile::guarded_update(const GuardedEntry& entry, int change) {
+    const int value = std::min(stored_number(entry).value_or(0) + change, largest_number);
+    const bool allowed = check(entry) && value >= 0;
+    if (allowed) guarded_write(entry, value);
+    return {value, allowed};
+}
+
+void SaveFile::guarded_write(const GuardedEntry& entry, int value) {
+    assert(value >= 0 && value <= largest_number);
+    ini_.write(entry.section, entry.key, std::to_string(value));
+    ini_.write(guard_section, entry.key, guard_of(entry, value));
+}
+
+std::optional<std::string> SaveFile::check(DeckSlot slot) const {
+    const std::string text = ini_.read(slot_section, key_of(slot)).value_or("");
+    if (ini_.read(guard_section, key_of(slot)) == guard_of(slot, text)) return text;
+    return std::nullopt;
+}
+
+std::optional<CardNumber> SaveFile::unchecked_card(DeckSlot slot) const {
+    return card_of_key(ini_.read(slot_section, key_of(slot)).value_or(""));
+}
+
+void SaveFile::guarded_write(DeckSlot slot, std::optional<CardNumber> card) {
+    const std::string text = card ? card_key(*card) : "";
+    ini_.write(slot_section, key_of(slot), text);
+    ini_.write(guard_section, key_of(slot), guard_of(slot, text));
+}
+
+bool SaveFile::any_entry_passes() const {
+    const auto passes = [this](const auto& entry) { return check(entry).has_value(); };
+    return std::ranges::any_of(entry::all(), passes) ||
+           std::ranges::any_of(DeckSlot::all(), passes);
+}
+
+std::optional<int> SaveFile::stored_number(const GuardedEntry& entry) const {
+    const std::string text = ini_.read(entry.section, entry.key).value_or("0");
+    const char* const end = text.data() + text.size();
+    unsigned value = 0;
+    const auto parsed = std::from_chars(text.data(), end, value);
+    if (parsed.ec != std::errc() || parsed.ptr != end || value > largest_number)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::string SaveFile::guard_of(const GuardedEntry& entry, int value) const {
+    return md5_hex(guards_.*entry.guard_string + entry.key_part + std::to_string(value));
+}
+
+std::string SaveFile::guard_of(DeckSlot slot, const std::string& text) const {
+    return md5_hex(guards_.set[slot] + text);
+}
+
+} // namespace tessarim

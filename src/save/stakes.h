@@ -1,0 +1,32 @@
+#pragma once
+
+#include "save/save_file.h"
+
+// What the save file remembers of a match, in case the game is closed before it is settled.
+
+namespace tessarim {
+
+/// The card that leaving the match under way would cost.
+struct Stake {
+    enum class Mode { level, random, online };
+
+    Mode mode;
+    CardNumber card;
+};
+
+void write_stake(SaveFile& file, Stake stake);
+void clear_stake(SaveFile& file);
+/// Takes the card of a match that was never finished, and returns what was at stake.
+std::optional<Stake> collect_stake(SaveFile& file);
+
+/// An online match whose outcome the server has yet to tell. The receipt only lets its holder
+/// read that outcome, so it is no secret.
+struct Claim {
+    int hc;
+    std::string receipt;
+};
+
+void write_claim(SaveFile& file, const std::optional<Claim>& claim);
+std::optional<Claim> read_claim(const SaveFile& file);
+
+} // namespace tessarim
