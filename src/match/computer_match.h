@@ -1,0 +1,32 @@
+#pragma once
+
+#include "match/computer_player.h"
+#include "match/match_controller.h"
+#include "match/result_screen.h"
+
+namespace tessarim {
+
+/// A level, a random battle or a challenge step, as level_number says.
+class ComputerMatch : public MatchController {
+public:
+    using MatchController::MatchController;
+
+    void on_create() override;
+
+private:
+    std::optional<Move> opponent_move() override;
+    void on_decided(Owner winner) override;
+    void show_result(Owner winner) override;
+
+    /// A challenge step is played with a lent deck, so it puts none of the player's cards at stake.
+    bool risks_a_card() const;
+    void write_down_stake();
+    void take(CardNumber card);
+
+    Strength strength_;
+    std::optional<ComputerPlayer> computer_;
+    Earnings earnings_;
+    std::optional<CardNumber> lost_;
+};
+
+} // namespace tessarim
