@@ -14,5 +14,3 @@ if(TESSARIM_CHECKED)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
-
-find_package(PkgConfig REQUIRED)

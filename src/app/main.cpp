@@ -1,0 +1,46 @@
+#include <iostream>
+
+#include "app/frame_clock.h"
+#include "app/game.h"
+#include "game/sounds.h"
+#include "platform/curl_http.h"
+#include "platform/mixer.h"
+#include "platform/system.h"
+#include "platform/window.h"
+
+namespace tessarim {
+namespace {
+
+void play(const Options& options) {
+    Mixer mixer(data_folder(), sound::all);
+    Window window(data_folder(), face::all, options.fullscreen);
+    CurlHttp http;
+    Disk disk;
+    Game game(options, {window, mixer, http}, disk);
+    Runtime& runtime = game.runtime();
+
+    window.show(runtime.draw());
+    mixer.open_device();
+
+    FrameClock clock;
+    while (!game.context().exit_requested) {
+        const int frames = clock.wait();
+        if (!window.read_input(runtime)) return;
+        game.follow_display();
+        for (int frame = 0; frame < frames; ++frame) runtime.run_frame();
+        window.show(runtime.draw());
+    }
+}
+
+} // namespace
+} // namespace tessarim
+
+int main(int argc, char** argv) try {
+    const auto options =
+        tessarim::parse_options(argc, argv, "Tessarim, a card battle on nine fields.");
+    if (options) tessarim::play(*options);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "tessarim: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,226 @@
+#include "online/online_match.h"
+
+#include <algorithm>
+
+#include "cards/move.h"
+#include "game/sounds.h"
+#include "game/widgets.h"
+#include "lang/strings.h"
+#include "match/lose_card.h"
+#include "match/win_card.h"
+#include "online/settlement.h"
+#include "protocol/requests.h"
+#include "save/save_store.h"
+#include "save/stakes.h"
+
+namespace tessarim {
+namespace {
+
+using namespace std::chrono_literals;
+using protocol::Phase;
+
+/// One lost request is not worth a word.
+constexpr int silence_worth_telling = frames_in(1s);
+/// A little longer than the server waits, so that a match which it has kept is never given up.
+constexpr int longest_silence = frames_in(protocol::absence_limit + 5s);
+
+constexpr Point clock_place{1002, 10};
+constexpr auto hurry_from = 20s;
+constexpr Point warning_place{280, 337};
+constexpr double warning_width = 600;
+
+std::string as_clock(std::chrono::seconds time) {
+    const auto seconds = time.count() % 60;
+    return std::to_string(time.count() / 60) + (seconds < 10 ? ":0" : ":") +
+           std::to_string(seconds);
+}
+
+} // namespace
+
+OnlineMatch::OnlineMatch(Context& game, protocol::Match dealt)
+    : MatchController(game),
+      seat_(protocol::role_of_hc(game.online.online_host_or_client).value()) {
+    depth = depth_of::banners;
+    dealt.moves.clear();
+    view_.phase = Phase::playing;
+    view_.match = std::move(dealt);
+}
+
+void OnlineMatch::on_create() {
+    begin({.field_el = view_.match->field_el,
+           .begins = view_.match->begins == seat_ ? Owner::player : Owner::opponent,
+           .opponent_portrait = sprites().portrait_rival,
+           .title = words().word_online});
+    note_in_save_file();
+}
+
+/// While the match runs and the server answers, closing the game is a forfeit and costs the stake.
+/// At any other time only the server can say how it ended, so the note is a claim on its outcome.
+void OnlineMatch::note_in_save_file() {
+    edit_save(game(), [this](SaveFile& file) {
+        if (match().board.is_full() || is_cut_off()) {
+            clear_stake(file);
+            write_claim(file,
+                        Claim{protocol::hc_of(seat_), std::string(view_.match->receipt.text())});
+        } else {
+            write_stake(file, {Stake::Mode::online, number_of(view_.match->stakes[seat_])});
+            write_claim(file, std::nullopt);
+        }
+    });
+}
+
+void OnlineMatch::on_step() {
+    if (stage_ == Stage::closed) return;
+    MatchController::on_step();
+    if (view_.phase < Phase::over && poll_.tick()) send_next_request();
+    if (silence_) count_silence();
+    if (stage_ != Stage::closed) close_when_over();
+}
+
+void OnlineMatch::send_next_request() {
+    const bool has_pick = picked_ && view_.phase == Phase::picking;
+    moves_at_last_poll_ = moves().size();
+    poll_.send(game(),
+               has_pick ? protocol::target::pick(index_of(*picked_)) : protocol::target::poll(true),
+               game().online.seat_token);
+}
+
+void OnlineMatch::on_reply(const HttpReply& reply) {
+    if (stage_ == Stage::closed || !poll_.accepts(reply)) return;
+
+    const auto view = parse_reply(reply, protocol::parse_room_view);
+    if (view && is_credible(*view)) return follow(*view);
+
+    if (has_status(reply, protocol::Status::not_allowed)) {
+        picked_.reset(); // the server has picked in the meantime, and a plain poll tells what
+    } else if (has_status(reply, protocol::Status::unknown_token)) {
+        silence_ = longest_silence;
+    } else if (!silence_) {
+        silence_ = 0;
+    }
+}
+
+/// The same deal, the same moves as far as both sides have them, and none made in the player's
+/// name.
+bool OnlineMatch::is_credible(const protocol::RoomView& view) const {
+    if (!view.match || view.hc != seat_) return false;
+    protocol::Match known = *view_.match;
+    known.moves = view.match->moves;
+    if (known != *view.match) return false;
+
+    const auto [ours, theirs] = std::ranges::mismatch(moves(), known.moves);
+    if (theirs == known.moves.end()) return known.moves.size() >= view_.match->moves.size();
+    return ours == moves().end() && theirs + 1 == known.moves.end() &&
+           known.mover(moves().size()) != seat_;
+}
+
+void OnlineMatch::follow(const protocol::RoomView& view) {
+    const bool was_cut_off = is_cut_off();
+    silence_.reset();
+    view_ = view;
+    if (was_cut_off) note_in_save_file();
+
+    const std::size_t on_server = view.match->moves.size();
+    if (view.phase == Phase::playing && on_server < moves_at_last_poll_)
+        report_move(game(), moves()[on_server]);
+}
+
+void OnlineMatch::count_silence() {
+    if (++*silence_ == silence_worth_telling) note_in_save_file();
+    if (*silence_ <= longest_silence) return;
+    note_in_save_file();
+    close_without_card({std::nullopt, words().cut_off});
+}
+
+bool OnlineMatch::is_cut_off() const {
+    return silence_ >= silence_worth_telling;
+}
+
+std::optional<Move> OnlineMatch::opponent_move() {
+    if (view_.match->moves.size() <= moves().size()) return std::nullopt;
+    return view_.match->moves[moves().size()];
+}
+
+void OnlineMatch::on_decided(Owner) {
+    note_in_save_file();
+}
+
+void OnlineMatch::on_alarm(int alarm) {
+    if (stage_ != Stage::closed) MatchController::on_alarm(alarm);
+}
+
+void OnlineMatch::show_result(Owner winner) {
+    stage_ = Stage::result;
+    if (winner == Owner::opponent) return lose_card(game(), *this, std::nullopt);
+    if (winner == Owner::player) {
+        win_card(game(), *this, [this](CardNumber card) { pick(card); });
+    } else {
+        clear_table(game(), *this);
+    }
+    show_notice(game(),
+                {winner, winner == Owner::player ? words().pick_card : words().awaiting_server});
+}
+
+void OnlineMatch::pick(CardNumber card) {
+    picked_ = card;
+    poll_.restart();
+    show_notice(game(), {Owner::player, words().awaiting_server});
+}
+
+void OnlineMatch::close_when_over() {
+    if (view_.phase < Phase::over) return;
+    const std::optional<protocol::Result>& result = view_.result;
+    // A match that was played to its end is first shown to its end.
+    if (result && !result->forfeit && stage_ == Stage::board) return;
+
+    if (result && result->card) return close_with_card(*result);
+    settle(game(), seat_, result);
+    close_without_card({result ? std::optional(Owner::none) : std::nullopt, words().no_exchange});
+}
+
+void OnlineMatch::close_with_card(const protocol::Result& result) {
+    stop_play();
+    stage_ = Stage::closed;
+    if (result.winner != seat_) {
+        if (result.forfeit) lose_card(game(), *this, std::nullopt);
+        return static_cast<LoseCardController*>(world().first(lose_card_controller))
+            ->give_up(seat_, result);
+    }
+
+    if (result.forfeit) {
+        clear_table(game(), *this);
+        world().create(mass_p(*result.card), single_card_place);
+    } else {
+        static_cast<WinCardController*>(world().first(win_card_controller))
+            ->keep_only(number_of(*result.card));
+    }
+    if (settle(game(), seat_, result)) play_sound(game(), sound::earn);
+    show_notice(game(),
+                {Owner::player, result.forfeit ? words().opponent_forfeited : words().card_won});
+    world().create(obj_ok, ok_place);
+}
+
+void OnlineMatch::close_without_card(const ResultNotice& notice) {
+    stop_play();
+    stage_ = Stage::closed;
+    show_plain_result(game(), *this, notice);
+}
+
+void OnlineMatch::on_draw(Canvas& canvas) const {
+    if (stage_ == Stage::closed) return;
+    if (view_.time_left > 0s) {
+        canvas.text(as_clock(view_.time_left), clock_place,
+                    {font_figures, Align::centre, card_size.w,
+                     view_.time_left <= hurry_from ? color::warning : color::muted});
+    }
+
+    const bool other_is_away = view_.other_away && view_.phase == Phase::playing;
+    if (!is_cut_off() && !other_is_away) return;
+    const Rect ribbon = runtime().sprites.bounds(sprites().notice, warning_place);
+    canvas.stretched(sprites().notice, ribbon);
+    canvas.text(is_cut_off() ? words().reconnecting : words().opponent_away,
+                ribbon.centre() - Point{0, fonts().medium.line_height / 2.0},
+                {fonts().medium, Align::centre, warning_width});
+}
+
+} // namespace tessarim

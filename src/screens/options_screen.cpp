@@ -1,0 +1,126 @@
+#include "game/sounds.h"
+#include "game/widgets.h"
+#include "lang/language.h"
+#include "save/collection.h"
+#include "save/options.h"
+#include "save/save_store.h"
+#include "screens/art_toggle.h"
+#include "screens/display_sizing.h"
+#include "screens/screens.h"
+
+namespace tessarim {
+namespace {
+
+constexpr Rect panel{90, 102, 1100, 516};
+/// Each row has a label that ends at label_edge, and then a control.
+constexpr double label_edge = 440;
+constexpr double label_width = 320;
+constexpr double control_x = 466;
+constexpr Point label_in_row{0, 15};
+constexpr Point small_control_in_row{0, 10};
+
+enum Row { training_row, sounds_row, music_row, art_row, language_row, reset_row };
+
+constexpr double row_y(Row row) {
+    return panel.y + 18 + 80 * static_cast<int>(row);
+}
+
+constexpr Rect training_note{610, row_y(training_row) + 10, 550, 0};
+/// Two cards show what the art toggle does.
+constexpr Point samples_place{760, 370};
+constexpr CardNumber sample_card{95};
+
+/// Its position anchors the label that lang_controller draws; the switch itself stands beside it.
+class SwitchButton : public Button {
+public:
+    SwitchButton(Context& game, Switch which)
+        : Button(game, Sprite::none, [this] { toggle(); }), which_(which) {
+        show_setting();
+    }
+
+    Rect bounds() const override {
+        return runtime().sprites.bounds(sprite,
+                                        Point{control_x, position.y} + small_control_in_row);
+    }
+
+private:
+    void toggle() {
+        bool& on = game().settings.*which_.value;
+        on = !on;
+        edit_save(game(), [&](SaveFile& file) { save_switch(file, which_, on); });
+        show_setting();
+        apply_music_setting(game());
+        play_sound(game(), sound::set_card);
+    }
+
+    void show_setting() {
+        sprite = game().settings.*which_.value ? sprites().switch_on : sprites().switch_off;
+    }
+
+    Switch which_;
+};
+
+class OptionsController : public GameObject {
+public:
+    using GameObject::GameObject;
+
+    void on_create() override {
+        depth = depth_of::panels;
+        game().spawn<SwitchButton>(obj_training, {label_edge - 155, row_y(training_row)},
+                                   training_switch);
+        game().spawn<SwitchButton>(obj_sounds, {label_edge - 123, row_y(sounds_row)},
+                                   sounds_switch);
+        game().spawn<SwitchButton>(obj_music, {label_edge - 123, row_y(music_row)}, music_switch);
+        game().spawn<ArtToggle>(obj_hd_but,
+                                Point{control_x, row_y(art_row)} + small_control_in_row);
+        game().spawn<Button>(obj_lang_b, {control_x, row_y(language_row)}, sprites().button,
+                             [this] { switch_language(); });
+        game()
+            .spawn<Button>(obj_reset, {control_x, row_y(reset_row)}, sprites().button,
+                           [this] { offer_reset(); })
+            .set_caption(words().reset);
+    }
+
+    void on_draw(Canvas& canvas) const override {
+        draw_title(canvas, game(), words().word_options);
+        draw_panel(canvas, sprites(), panel);
+        canvas.paragraph(words().word_trainig_message, training_note.corner(),
+                         {fonts().body, Align::left, training_note.w, color::muted});
+        draw_label(canvas, words().language_label, language_row);
+        draw_label(canvas, words().reset_label, reset_row);
+        if (!world().exists(obj_hd_but)) return;
+
+        draw_label(canvas, words().hd_art, art_row);
+        canvas.sprite(sprites().c[sample_card].blue, samples_place);
+        canvas.sprite(sprites().c[sample_card].red, samples_place + Point{card_size.w + 24, 0});
+    }
+
+private:
+    void draw_label(Canvas& canvas, const std::string& text, Row row) const {
+        canvas.text(text, Point{label_edge, row_y(row)} + label_in_row,
+                    {fonts().large, Align::right, label_width});
+    }
+
+    void switch_language() {
+        Settings& settings = game().settings;
+        settings.lang = next_language(settings.lang);
+        game().words = load_language(settings);
+        edit_save(game(), [&](SaveFile& file) { save_language(file, settings.lang); });
+    }
+
+    void offer_reset() {
+        ask(words().word_reset_cards, [this] {
+            if (edit_save(game(), reset_cards)) clearandrestart(game());
+        });
+    }
+};
+
+} // namespace
+
+void furnish_options(Context& game) {
+    add_background(game, game.sprites.background_hall);
+    game.spawn<OptionsController>(options_controller, {});
+    add_back_button(game);
+}
+
+} // namespace tessarim
