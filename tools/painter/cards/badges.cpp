@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "painter/drawing/path.h"
-#include "painter/mosaic/ornaments.h"
 #include "painter/palette.h"
 
 namespace tessarim::painter {
@@ -40,11 +39,12 @@ constexpr Badge badges[element_count] = {
      "M6 -28 C-16 -14 -4 22 27 10 C16 36 -27 32 -27 0 C-27 -18 -10 -31 6 -28"},
     // thunder: a bolt on a lozenge
     {rgb(0xffd91f), rgb(0x241a3a), "M0 -47 L45 0 L0 47", "M7 -31 L4 -6 L19 -6 L-7 31 L-4 6 L-19 6"},
-    // wind: a whirl on a clover
+    // wind: gusts on a clover
     {rgb(0x8cf0dc), rgb(0x0b4a50),
      "M0 -45 C14 -45 24 -36 24 -24 C52 -24 52 24 24 24 C24 36 14 45 0 45",
-     "M0 0 C-16 -8 -12 -30 8 -31 C0 -22 12 -10 0 0 M0 0 C8 -16 30 -12 31 8 C22 0 10 12 0 0 "
-     "M0 0 C16 8 12 30 -8 31 C0 22 -12 10 0 0 M0 0 C-8 16 -30 12 -31 -8 C-22 0 -10 -12 0 0"},
+     "M-29 -11 L2 -11 C12 -11 10 -24 0 -20 C2 -36 28 -26 18 -9 Q14 -3 2 -3 L-29 -3 "
+     "M-24 3 L14 3 C36 3 34 32 14 29 Q8 27 7 21 C22 27 26 11 14 11 L-24 11 "
+     "M-16 17 L0 17 L0 24 L-16 24"},
     // fire: a flame on a triangle
     {rgb(0xf0541a), rgb(0xfff2a8), "M0 -46 L46 39 L0 39",
      "M1 -20 C3 -4 19 4 18 18 C17 34 -18 36 -18 18 C-18 12 -14 7 -11 3 L-7 12 C-10 0 -4 -10 1 -20"},
@@ -59,9 +59,7 @@ void paint_badge(Canvas& canvas, Element element, Point centre, double size) {
     const Shape outline = symmetric(badge.right_half).placed(centre, scale * 0.94);
 
     canvas.outline(outline, ink, 11 * scale);
-    Mason(canvas, {0.08, 0.8})
-        .rings(outline, centre, size / 8,
-               vertical(outline.bounds(), lit(badge.ground, 1.1), lit(badge.ground, 0.85)));
+    canvas.fill(outline, lit(badge.ground, 1.15), lit(badge.ground, 0.82));
     canvas.outline(outline, ivory, 4 * scale);
     canvas.fill(path(badge.emblem).placed(centre, scale * 0.94), badge.emblem_colour);
 }

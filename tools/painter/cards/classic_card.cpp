@@ -30,7 +30,7 @@ void paint_ground(Canvas& canvas, Owner owner) {
     }
 }
 
-/// The disc behind the subject gains a ray with each card level.
+/// The disc behind the subject gains rays with each card level.
 void paint_disc(Canvas& canvas, CardLevel level, Colour colour) {
     constexpr int first_level_with_rays = 4;
     constexpr int first_golden_level = 10;

@@ -21,7 +21,7 @@ struct Frame {
     double width;
     int rays = 0;                  ///< of the star behind the medallion
     std::optional<Colour> inlay{}; ///< of a second row inside the frame
-    std::optional<Colour> gems{};  ///< on the frame and the medallion
+    std::optional<Colour> gems{};  ///< set into the frame
 };
 
 constexpr Table<CardLevel, Frame> frames{{{
@@ -63,9 +63,10 @@ void paint_medallion(Canvas& canvas, Mason& mason, const Frame& frame, Owner own
         canvas.outline(rays, ink, 2);
         mason.rings(rays, card_centre, 5, polished(frame.metal));
     }
+    // Deep behind the subject, so that even one in the owner's own colour still stands out.
     const Glaze halo = owner == Owner::blue
-                           ? radial(card_centre, medallion_radius, rgb(0xa8dcff), rgb(0x2f80e8))
-                           : radial(card_centre, medallion_radius, rgb(0xf0603c), rgb(0x9c141e));
+                           ? radial(card_centre, medallion_radius, rgb(0x2a68d0), rgb(0x143484))
+                           : radial(card_centre, medallion_radius, rgb(0x9c1c24), rgb(0x500a16));
     canvas.fill(circle(card_centre, medallion_radius + 1), ink);
     mason.rings(circle(card_centre, medallion_radius - frame.width), card_centre, 6, halo);
     mason.ring(card_centre, medallion_radius, frame.width, polished(frame.metal));

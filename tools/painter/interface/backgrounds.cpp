@@ -24,6 +24,9 @@ struct Ridge {
     std::string_view right_half; ///< x counts from the middle of the screen
 };
 
+constexpr double ridge_shading_depth = 260;
+
+/// From the farthest to the nearest.
 constexpr Ridge ridges[] = {
     {rgb(0x35205c),
      "M0 440 L110 420 L190 436 L300 384 L350 404 L452 306 L506 362 L556 330 L650 404 L650 730 L0 "
@@ -55,8 +58,8 @@ void paint_menu_background(Canvas& canvas) {
     mason.ring(sun, sun_radius + tile, tile, polished(gold));
     for (const auto& [colour, right_half] : ridges) {
         const Shape ridge = symmetric(right_half).placed({sun.x, 0});
-        const Box upper{0, ridge.bounds().y, 0, 260};
-        canvas.outline(ridge, mix(colour, dusk[2], 0.4), 5);
+        const Box upper{0, ridge.bounds().y, canvas.size().w, ridge_shading_depth};
+        canvas.outline(ridge, lit(colour, 1.7), 5);
         mason.courses(ridge, tile - 2, vertical(upper, colour, lit(colour, 0.6)));
     }
     for (const double side : {-1.0, 1.0}) {

@@ -46,8 +46,8 @@ struct FannedCard {
 
 /// From the back of the fan to its front.
 constexpr FannedCard fan[] = {
-    {CardNumber(95), Owner::blue, -0.075}, {CardNumber(87), Owner::blue, 0.075},
-    {CardNumber(80), Owner::red, -0.0375}, {CardNumber(119), Owner::red, 0.0375},
+    {CardNumber(95), Owner::blue, -0.057}, {CardNumber(96), Owner::blue, 0.057},
+    {CardNumber(80), Owner::red, -0.03},   {CardNumber(119), Owner::red, 0.03},
     {CardNumber(140), Owner::blue, 0},
 };
 
@@ -109,14 +109,16 @@ void paint_logo(Canvas& canvas) {
 
 void paint_logo_emblem(Canvas& canvas, const Fonts& fonts) {
     constexpr double scale = 0.8;
-    constexpr double fan_radius = 370;
+    constexpr double shadow = 7;
+    constexpr double fan_radius = 440;
     constexpr Size size{card_size.w * scale, card_size.h * scale};
-    const Point pivot{canvas.box().centre().x, 96 + fan_radius};
+    const Point pivot{canvas.box().centre().x, size.h / 2 + shadow + fan_radius};
     for (const auto& [card, owner, turns] : fan) {
         Canvas face(card_size, canvas.density());
         paint_mosaic_card(face, fonts, card, owner, mosaic_subject(fonts, card));
         const Point centre = pivot + polar(fan_radius, turns);
-        paint_glow(canvas, Shape(rectangle(box_around({}, size))).placed(centre, 1, turns), ink, 7);
+        paint_glow(canvas, Shape(rectangle(box_around({}, size))).placed(centre, 1, turns), ink,
+                   shadow);
         canvas.draw(face, box_around(centre, size), turns);
     }
 }
@@ -126,8 +128,8 @@ void paint_icon(Canvas& canvas) {
     const Contour edge = chamfered(canvas.box().inset(3), 16);
     paint_rimmed(canvas, edge, ink, 2);
     Mason mason(canvas);
-    mason.rings(edge, centre, 9, [&](Point at) {
-        return at.x + at.y < 2 * centre.x ? rgb(0x2a6ad8) : rgb(0xb01e2c);
+    mason.diamonds(edge, centre, 10, [&](Point at) {
+        return at.x + at.y < canvas.size().w + 1 ? rgb(0x2a6ad8) : rgb(0xb01e2c);
     });
     mason.border(edge, 7, polished(gold));
     paint_inlaid(canvas, centred(path(letter_t), centre, 0.8), gold, 7, 4.5);

@@ -62,7 +62,7 @@ void paint_title(Canvas& canvas) {
     const Box box = canvas.box();
     const Box cloth{0, 8, box.w, box.h - 16};
     Mason(canvas, calm_finish)
-        .courses(pointed(cloth, -8), 7, vertical(cloth, lit(plum, 0.9), night));
+        .courses(pointed(cloth, -8), 7, vertical(cloth, lit(plum, 1.35), lit(plum, 0.75)));
     for (const double y : {cloth.y, cloth.bottom()}) {
         const Point middle{box.centre().x, y};
         paint_embossed(canvas, symmetric("M0 -2.2 L101 0 L0 2.2").placed(middle), gold, 0.8);

@@ -38,20 +38,19 @@ void paint_mark(Canvas& canvas, const Fonts& fonts, const std::string& text, Col
 void paint_board(Canvas& canvas) {
     canvas.fill(rectangle(canvas.box()), ink);
     Mason frame(canvas);
-    frame.grid(canvas.box().inset(board_margin), 100, 128, polished(old_gold));
-    frame.border(rectangle(canvas.box().inset(1)), 7, polished(gold));
-    frame.border(rectangle(canvas.box().inset(8)), 3.6, plain(lit(turquoise, 0.6)));
-
     Mason mason(canvas, calm_finish);
     for (int row = 0; row < fields_per_side; ++row) {
         for (int column = 0; column < fields_per_side; ++column) {
             const Box field{board_margin + column * (card_size.w + field_gap),
                             board_margin + row * (card_size.h + field_gap), card_size.w,
                             card_size.h};
+            frame.border(rectangle(field.inset(-field_gap)), field_gap, polished(old_gold));
             paint_field(canvas, mason, field,
                         (row + column) % 2 == 0 ? rgb(0x4a4450) : rgb(0x3c3846));
         }
     }
+    frame.border(rectangle(canvas.box().inset(1)), 7, polished(gold));
+    frame.border(rectangle(canvas.box().inset(8)), 3.6, plain(lit(turquoise, 0.6)));
     for (const Point corner : rectangle(canvas.box().inset(9)))
         paint_gem(canvas, corner, 8, turquoise);
 }

@@ -8,15 +8,19 @@
 namespace tessarim::painter {
 namespace {
 
-constexpr double unevenness = 0.09;
-constexpr double grout_light = 0.52;
+constexpr double unevenness = 0.11;
+constexpr double grout_light = 0.46;
 constexpr double edge_light = 1.1;
 /// The share of the sketch that shows through a tile: enough to keep the glint in an eye.
 constexpr double kept_detail = 0.3;
+/// Tiles are opaque: what is fainter than this is left out, and what is firmer becomes solid.
+constexpr double faint = 0.3;
+constexpr double firm = 0.6;
 
 Colour unpack(std::uint32_t pixel) {
     const double alpha = (pixel >> 24) / 255.0;
-    return alpha == 0 ? Colour{0, 0, 0, 0} : faded(lit(rgb(pixel), 1 / alpha), alpha);
+    if (alpha <= faint) return {0, 0, 0, 0};
+    return faded(lit(rgb(pixel), 1 / alpha), std::min((alpha - faint) / (firm - faint), 1.0));
 }
 
 std::uint32_t pack(Colour colour, double alpha) {

@@ -39,7 +39,7 @@ Shape name_of(const Fonts& fonts, const Character& character, const Composition&
 void paint_niche(Canvas& canvas, const Setting& setting, const Composition& layout) {
     const Point centre = halo_centre(layout);
     const double radius = halo_radius * layout.scale;
-    const double tile = 1.5 * layout.tile;
+    const double tile = 1.3 * layout.tile;
     Mason mason(canvas, {0.11, 0.5});
     mason.rings(rectangle(canvas.box()), centre, tile,
                 radial(centre, 2.4 * radius, setting.wall, lit(setting.wall, 0.4)));

@@ -16,8 +16,9 @@ struct Composition {
     Box ribbon;
 };
 
-constexpr Composition small_portrait{{164, 164}, false, 5, 3.2, {82, 75}, 0.68, {14, 134, 136, 25}};
-constexpr Composition large_portrait{{300, 420}, true, 8, 5, {150, 182}, 1.26, {26, 358, 248, 46}};
+constexpr Composition small_portrait{{164, 164}, false, 5, 3.8, {82, 78}, 0.64, {14, 134, 136, 25}};
+constexpr Composition large_portrait{{300, 420},        true, 8, 6.2, {150, 182}, 1.26,
+                                     {26, 358, 248, 46}};
 
 /// The character in tiles, framed, without its name.
 void paint_mosaic_likeness(Canvas& canvas, const Character& character, const Composition& layout);
