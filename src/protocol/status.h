@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tessarim::protocol {
 
 /// The HTTP status of a reply. A request that is not answered `ok` has changed no room.
@@ -17,5 +19,8 @@ enum class Status {
     slow_down = 429,
     server_full = 503,
 };
+
+/// The body of a refusal. It is for people; a client goes by the status.
+std::string to_body(Status refusal);
 
 } // namespace tessarim::protocol

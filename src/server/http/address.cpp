@@ -1,0 +1,52 @@
+#include "server/http/address.h"
+
+#include <charconv>
+#include <optional>
+
+namespace tessarim::server {
+namespace {
+
+std::optional<std::uint16_t> port_of(std::string_view digits) {
+    const char* const end = digits.data() + digits.size();
+    std::uint16_t port = 0;
+    const auto read = std::from_chars(digits.data(), end, port);
+    if (read.ec != std::errc() || read.ptr != end) return std::nullopt;
+    return port;
+}
+
+asio::ip::address_v6 network_of(const asio::ip::address_v6& address) {
+    auto bytes = address.to_bytes();
+    std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
+    return asio::ip::address_v6(bytes);
+}
+
+} // namespace
+
+tcp::endpoint resolve_endpoint(asio::io_context& io, std::string_view address) {
+    const std::size_t colon = address.rfind(':');
+    const auto port = colon == address.npos ? std::nullopt : port_of(address.substr(colon + 1));
+    if (!port || colon == 0) throw std::runtime_error("expected HOST:PORT");
+
+    std::string_view host = address.substr(0, colon);
+    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    return *tcp::resolver(io).resolve(std::string(host), std::to_string(*port)).begin();
+}
+
+Peer::Peer(asio::ip::address address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    }
+    name = address.is_v6() ? network_of(address.to_v6()).to_string() : address.to_string();
+    is_local = address.is_loopback();
+}
+
+Peer Peer::on_behalf_of(std::string_view forwarded_for) const {
+    if (!is_local || forwarded_for.empty()) return *this;
+    // The proxy adds the last entry; those before it are the client's own words.
+    const std::string last(forwarded_for.substr(forwarded_for.find_last_of(", ") + 1));
+    ErrorCode error;
+    const auto client = asio::ip::make_address(last, error);
+    return error ? *this : Peer(client);
+}
+
+} // namespace tessarim::server

@@ -1,0 +1,139 @@
+#include "server/rooms.h"
+
+#include "protocol/timing.h"
+#include "server/refusal.h"
+
+namespace tessarim::server {
+namespace {
+
+constexpr std::chrono::minutes longest_wait{30};
+
+bool has_expired(const Seat& seat, Time now) {
+    return seat.referee ? seat.referee->is_stale(now) : now - seat.heard > protocol::absence_limit;
+}
+
+} // namespace
+
+Rooms::Rooms(const Limits& limits, Dice& dice, Matches& matches)
+    : limits_(limits),
+      dice_(dice),
+      matches_(matches),
+      seats_taken_(limits.seats_per_address),
+      wrong_guesses_(limits.wrong_guesses_per_address) {}
+
+Seat& Rooms::take_seat(Visitor& visitor, const Wish& wish, Time now) {
+    Seat* const former = fresh_seat_of(visitor, now);
+    if (former && former->wish == wish) {
+        former->hear(now);
+        return *former;
+    }
+    require(seats_taken_.allows(visitor.address, now), Status::slow_down);
+    require(seats_.size() < limits_.seats, Status::server_full);
+    const bool joins = wish.kind == Wish::Kind::join;
+    Seat* const host = joins ? &host_of(wish.room_name, visitor, now) : nullptr;
+
+    if (former) leave(*former, now);
+    Seat& seat = add_seat(visitor, wish, now);
+    if (host) {
+        pair(*host, seat, now);
+    } else {
+        start_waiting(seat, now);
+    }
+    return seat;
+}
+
+Seat* Rooms::find(const SeatToken& token) {
+    const auto found = seats_.find(token);
+    return found == seats_.end() ? nullptr : &found->second;
+}
+
+void Rooms::look_for_partner(Seat& seat, Time now) {
+    if (seat.wish.kind != Wish::Kind::quick || seat.phase() != Phase::waiting) return;
+    if (Seat* partner = search_.partner_for(seat, now)) pair(*partner, seat, now);
+}
+
+void Rooms::leave(Seat& seat, Time now) {
+    if (seat.referee) {
+        seat.referee->leave(seat.hc, now);
+    } else {
+        stop_waiting(seat);
+        seat.given_up = true;
+    }
+}
+
+void Rooms::sweep(Time now) {
+    for (auto entry = seats_.begin(); entry != seats_.end();) {
+        Seat& seat = entry->second;
+        if (!seat.referee && now - seat.taken > longest_wait) leave(seat, now);
+        if (has_expired(seat, now)) {
+            stop_waiting(seat);
+            entry = seats_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    seats_taken_.sweep(now);
+    wrong_guesses_.sweep(now);
+}
+
+Seat* Rooms::fresh_seat_of(const Visitor& visitor, Time now) {
+    Seat* const seat = visitor.seat ? find(*visitor.seat) : nullptr;
+    if (seat && seat->referee) seat->referee->advance(now);
+    return seat && seat->is_fresh() ? seat : nullptr;
+}
+
+Seat& Rooms::host_of(const std::string& room_name, const Visitor& guest, Time now) {
+    // Checked before the search, or a guesser would still learn which names are right.
+    require(wrong_guesses_.allows(guest.address, now), Status::slow_down);
+    const auto host = hosts_.find(room_name);
+    if (host != hosts_.end() && host->second->visitor != guest.token) return *host->second;
+    wrong_guesses_.charge(guest.address, now);
+    throw Refusal{Status::not_found};
+}
+
+Seat& Rooms::add_seat(Visitor& visitor, const Wish& wish, Time now) {
+    const auto token = random_token<SeatToken>();
+    seats_taken_.charge(visitor.address, now);
+    visitor.seat = token;
+    return seats_[token] = {.token = token,
+                            .visitor = visitor.token,
+                            .wish = wish,
+                            .room_name = unused_room_name(),
+                            .taken = now,
+                            .heard = now};
+}
+
+/// Five digits can be read aloud in any language and typed on any keyboard.
+std::string Rooms::unused_room_name() {
+    for (;;) {
+        std::string name = std::to_string(dice_.roll(10'000, 99'999));
+        if (!hosts_.contains(name)) return name;
+    }
+}
+
+void Rooms::start_waiting(Seat& seat, Time now) {
+    if (seat.wish.kind == Wish::Kind::host) {
+        hosts_[seat.room_name] = &seat;
+    } else {
+        search_.add(seat);
+        look_for_partner(seat, now);
+    }
+}
+
+void Rooms::stop_waiting(const Seat& seat) {
+    if (seat.phase() != Phase::waiting) return;
+    if (seat.wish.kind == Wish::Kind::host) hosts_.erase(seat.room_name);
+    if (seat.wish.kind == Wish::Kind::quick) search_.remove(seat);
+}
+
+void Rooms::pair(Seat& host, Seat& client, Time now) {
+    const auto referee =
+        matches_.start({host.wish.deck, client.wish.deck}, {host.heard, client.heard}, now);
+    stop_waiting(host);
+    stop_waiting(client);
+    client.room_name = host.room_name;
+    client.hc = Role::client;
+    host.referee = client.referee = referee;
+}
+
+} // namespace tessarim::server

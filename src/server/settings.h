@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/clock.h"
+
+namespace tessarim::server {
+
+/// So many times at once, and after that once in each interval.
+struct Rate {
+    int burst;
+    Duration interval;
+};
+
+/// What keeps the server's memory bounded and one client from crowding out the rest.
+/// An address may be a whole household or club, so its limits are generous.
+struct Limits {
+    std::size_t visitors = 20'000;
+    std::size_t visitors_per_address = 64;
+    /// Must stay well below the 90,000 names that a room can have.
+    std::size_t seats = 20'000;
+    std::size_t kept_outcomes = 100'000;
+
+    Rate seats_per_address{30, std::chrono::seconds(2)};
+    Rate wrong_guesses_per_address{10, std::chrono::seconds(6)};
+    Rate chat_per_address{12, std::chrono::seconds(1)};
+    Rate chat_per_visitor{4, std::chrono::seconds(3)};
+};
+
+struct Settings {
+    std::string announcement{};
+    /// Makes names and deals repeatable, for tests. Tokens never depend on it.
+    std::optional<std::uint32_t> seed{};
+    Limits limits{};
+};
+
+} // namespace tessarim::server

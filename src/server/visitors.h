@@ -1,0 +1,46 @@
+#pragma once
+
+#include "protocol/token.h"
+#include "server/random.h"
+#include "server/settings.h"
+#include "server/tally.h"
+
+namespace tessarim::server {
+
+using protocol::SeatToken;
+using protocol::VisitorToken;
+
+struct Visitor {
+    VisitorToken token;
+    std::string name;
+    /// Where it entered from.
+    std::string address;
+    Time heard;
+    bool online = false;
+    /// The last seat that it took, which may be gone by now.
+    std::optional<SeatToken> seat{};
+};
+
+/// Everybody who has entered the lobby and been heard from lately, there or in a room.
+class Visitors {
+public:
+    Visitors(const Limits& limits, Dice& dice) : limits_(limits), dice_(dice) {}
+
+    Visitor& enter(const std::string& address, Time now);
+    /// Notes a sign of life. Null if there is no such visitor.
+    Visitor* hear(const VisitorToken& token, Time now);
+    void sweep(Time now);
+
+    int online() const { return online_; }
+
+private:
+    void set_online(Visitor& visitor, bool online);
+
+    const Limits& limits_;
+    Dice& dice_;
+    std::unordered_map<VisitorToken, Visitor> visitors_;
+    Tally per_address_;
+    int online_ = 0;
+};
+
+} // namespace tessarim::server
