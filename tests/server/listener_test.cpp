@@ -1,0 +1,126 @@
+#include "server/http/listener.h"
+
+#include <thread>
+
+#include "server/http/address.h"
+#include "server/service_fixture.h"
+
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+
+namespace tessarim::server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+std::string request(const std::string& target, const std::string& headers = "") {
+    return "GET " + target + " HTTP/1.1\r\nHost: test\r\n" + headers + "\r\n";
+}
+
+const std::string then_close = "Connection: close\r\n";
+
+/// A real listener on a thread of its own.
+class Running {
+public:
+    explicit Running(ConnectionLimits limits = {}) : listener_(service_, "127.0.0.1:0", limits) {}
+    ~Running() { listener_.stop(); }
+
+    Socket connect() {
+        Socket socket(io_);
+        socket.connect(endpoint_);
+        return socket;
+    }
+
+    /// All that the server says until it closes the connection.
+    static std::string exchange(Socket socket, const std::string& bytes) {
+        std::string received;
+        ErrorCode error;
+        asio::write(socket, asio::buffer(bytes), error);
+        asio::read(socket, asio::dynamic_buffer(received), error);
+        return received;
+    }
+    std::string exchange(const std::string& bytes) { return exchange(connect(), bytes); }
+
+private:
+    Service service_{{.limits = {.visitors_per_address = 1}}};
+    Listener listener_;
+    asio::io_context io_;
+    tcp::endpoint endpoint_ = resolve_endpoint(io_, listener_.address());
+    std::jthread thread_{[this] { listener_.run(); }};
+};
+
+TEST(Listener, KeepsAConnectionAliveAndPassesTheHeadersOn) {
+    Running server;
+    const std::string entered = server.exchange(request(target::enter(), then_close));
+    const auto welcome = protocol::parse_welcome(entered.substr(entered.find('{'))).value();
+
+    const std::string replies = server.exchange(
+        request(target::enter()) + request(target::enter(), "X-Forwarded-For: 192.0.2.7\r\n") +
+        request(target::lobby(), "authorization: " + bearer(welcome.token) + "\r\n" + then_close));
+    EXPECT_THAT(replies, StartsWith("HTTP/1.1 429"));
+    EXPECT_THAT(replies, HasSubstr(R"("online":2)"));
+}
+
+TEST(Listener, RefusesAllButAPlainGet) {
+    Running server;
+    const std::string bad[] = {
+        "POST /zv.php?act=status HTTP/1.1\r\n\r\n",
+        "\x16\x03\x01 no HTTP\r\n\r\n",
+        request(target::status(), "Content-Length: 99999999\r\n"),
+        request(target::status(), "Transfer-Encoding: chunked\r\n"),
+        request(target::status(), "Padding: " + std::string(99'999, 'a') + "\r\n"),
+    };
+    for (const std::string& bytes : bad) {
+        EXPECT_THAT(server.exchange(bytes), Not(HasSubstr("200 OK"))) << bytes.substr(0, 80);
+    }
+    EXPECT_THAT(server.exchange(request(target::status(), then_close)), HasSubstr("200 OK"));
+}
+
+TEST(Listener, CutsOffARequestThatNeverEnds) {
+    Running server({.patience = 20ms});
+    Socket socket = server.connect();
+    ErrorCode error;
+    asio::write(socket, asio::buffer(std::string("GET /")), error);
+    int sent = 0;
+    for (; !error; ++sent, std::this_thread::sleep_for(5ms)) {
+        asio::write(socket, asio::buffer("a", 1), error);
+    }
+    EXPECT_LT(sent, 4000) << "closed for its size, not for its slowness";
+}
+
+TEST(Listener, BoundsItsConnections) {
+    Running server({.connections = 1, .patience = 1h});
+    const std::string status = request(target::status(), then_close);
+    Socket first = server.connect();
+    EXPECT_EQ(server.exchange(status), "");
+    EXPECT_THAT(server.exchange(std::move(first), status), HasSubstr("200 OK"));
+    EXPECT_THAT(server.exchange(status), HasSubstr("200 OK"));
+}
+
+TEST(Listener, SaysWhyItCannotListen) {
+    Service service;
+    const Listener first(service, "127.0.0.1:0");
+    const std::string addresses[] = {first.address(), "8731", ":8731", "127.0.0.1:65536"};
+    for (const std::string& address : addresses) {
+        EXPECT_THAT([&] { Listener(service, address); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(address)));
+    }
+}
+
+TEST(Peer, IsTheForwardedClientOnlyBehindALocalProxy) {
+    const std::array<std::string, 3> cases[] = {
+        {"192.0.2.1", "192.0.2.9", "192.0.2.1"},
+        {"127.0.0.1", "10.0.0.1, 192.0.2.9", "192.0.2.9"},
+        {"127.0.0.1", "nonsense", "127.0.0.1"},
+        {"::ffff:127.0.0.1", "2001:db8:1:2:3:4:5:6", "2001:db8:1:2::"},
+        {"::ffff:192.0.2.1", "", "192.0.2.1"},
+    };
+    for (const auto& [address, forwarded_for, name] : cases) {
+        EXPECT_EQ(Peer(asio::ip::make_address(address)).on_behalf_of(forwarded_for).name, name);
+    }
+}
+
+} // namespace
+} // namespace tessarim::server

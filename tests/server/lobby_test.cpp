@@ -1,0 +1,161 @@
+#include "server/service_fixture.h"
+
+namespace tessarim::server {
+namespace {
+
+using protocol::Counts;
+using Lobby = ServiceTest;
+
+TEST_F(Lobby, CountsThoseHeardFromLatelyAndForgetsTheRest) {
+    const std::string idle = enter();
+    const auto searcher = sit(target::quick(weak_deck));
+    EXPECT_EQ(counts(), (Counts{2, 1}));
+
+    wait(6min, {searcher});
+    EXPECT_EQ(counts(), (Counts{1, 1}));
+    EXPECT_EQ(get(target::lobby(), idle).status, Status::unknown_token);
+
+    wait(61s);
+    EXPECT_EQ(counts(), (Counts{0, 0}));
+    EXPECT_EQ(get(target::poll(false), searcher).status, Status::unknown_token);
+}
+
+TEST_F(Lobby, ChatIsCleanedShownOnceAndBounded) {
+    const auto speaker = protocol::parse_welcome(get(target::enter()).body).value();
+    const auto say = [&](const std::string& text) {
+        return get(target::chat(text), bearer(speaker.token)).status;
+    };
+    const auto lobby = [&] {
+        return protocol::parse_lobby_view(get(target::lobby(), enter()).body).value();
+    };
+
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(say("caf%E9%0A%20%D0%96%23"), Status::ok);
+    EXPECT_EQ(say("%0A%20"), Status::bad_request);
+    EXPECT_EQ(lobby().announcement, "Welcome＃!");
+    EXPECT_THAT(lobby().chat, testing::ElementsAre(protocol::ChatLine{speaker.name, "café Ж＃"}));
+
+    for (const char* text : {"a", "b", "c"}) EXPECT_EQ(say(text), Status::ok);
+    EXPECT_EQ(say("d"), Status::slow_down);
+
+    for (int i = 0; i < 20; ++i, now += 3s) say(std::to_string(i));
+    EXPECT_EQ(lobby().chat.back().text, "19");
+}
+
+TEST_F(Lobby, ARepeatedRequestGetsTheSameSeatAndARoomHoldsTwo) {
+    const std::string hosting = enter(), joining = enter();
+    const auto host = sit(target::host(weak_deck), hosting);
+    const std::string join = target::join(" " + host.room_name, strong_deck);
+    EXPECT_EQ(get(join, hosting).status, Status::not_found);
+    EXPECT_EQ(poll(host).phase, Phase::waiting);
+
+    const auto client = sit(join, joining);
+    EXPECT_EQ(sit(join, joining), client);
+    EXPECT_EQ(sit(target::host(weak_deck), hosting), host);
+    EXPECT_EQ(get(join, enter()).status, Status::not_found);
+    EXPECT_EQ(client.hc, Role::client);
+    EXPECT_EQ(poll(host).match, poll(client).match);
+    EXPECT_EQ(poll(host).match.value().decks, (PerRole<Deck>{weak_deck, strong_deck}));
+
+    // A stray copy of the request must not cost a match that has begun.
+    get(target::poll(true), host);
+    EXPECT_NE(sit(target::host(weak_deck), hosting).token, host.token);
+    EXPECT_EQ(poll(host).phase, Phase::playing);
+}
+
+TEST_F(Lobby, AWaitEndsByLeavingByAnotherWishOrByTime) {
+    const std::string visitor = enter();
+    const auto first = sit(target::host(weak_deck), visitor);
+    const auto second = sit(target::quick(weak_deck), visitor);
+    EXPECT_EQ(poll(first).phase, Phase::cancelled);
+    for (const auto& seat : {first, second}) {
+        EXPECT_EQ(get(target::join(seat.room_name, weak_deck), enter()).status, Status::not_found);
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(view_after(target::leave(), second).phase, Phase::cancelled);
+    }
+    EXPECT_EQ(counts().searching, 0);
+
+    const auto third = sit(target::quick(weak_deck), visitor);
+    EXPECT_EQ(poll(third).phase, Phase::waiting);
+    wait(30min + 2s, {third});
+    EXPECT_EQ(poll(third).phase, Phase::cancelled);
+}
+
+TEST_F(Lobby, QuickPairsTheNearestPower) {
+    const auto weak = sit(target::quick(weak_deck));
+    const auto strong = sit(target::quick(strong_deck));
+    wait(25s, {weak, strong});
+    ASSERT_EQ(counts().searching, 2);
+
+    // Near enough to both by now, and a little nearer to the later one.
+    EXPECT_EQ(sit(target::quick(deck_from(71))).room_name, strong.room_name);
+}
+
+TEST_F(Lobby, QuickWidensToAnybodyWhoIsPresent) {
+    const auto weak = sit(target::quick(weak_deck));
+    const auto strong = sit(target::quick(strong_deck));
+    wait(55s, {weak});
+    EXPECT_EQ(poll(weak).phase, Phase::waiting);
+
+    const RoomView moved = poll(strong);
+    EXPECT_EQ(moved.phase, Phase::playing);
+    EXPECT_EQ(moved.room_name, weak.room_name);
+    EXPECT_EQ(moved.hc, Role::client);
+}
+
+TEST_F(Lobby, WrongGuessesAreBoundedForEachAddress) {
+    const std::string join = target::join(sit(target::host(weak_deck)).room_name, weak_deck);
+    for (int i = 0; i < Limits().wrong_guesses_per_address.burst; ++i) {
+        EXPECT_EQ(get(target::join("1", weak_deck), enter()).status, Status::not_found);
+    }
+    EXPECT_EQ(get(join, enter()).status, Status::slow_down);
+    peer = "192.0.2.2";
+    EXPECT_EQ(get(join, enter()).status, Status::ok);
+}
+
+struct SmallLobby : ServiceTest {
+    SmallLobby() : ServiceTest({.visitors = 3, .visitors_per_address = 2, .seats = 1}) {}
+};
+
+TEST_F(SmallLobby, TurnsAwayWhatDoesNotFitUntilThereIsRoom) {
+    for (int round = 0; round < 2; ++round, now += 1h) {
+        peer = "192.0.2.1";
+        sit(target::host(weak_deck));
+        EXPECT_EQ(get(target::host(weak_deck), enter()).status, Status::server_full);
+        EXPECT_EQ(get(target::enter()).status, Status::slow_down);
+        peer = "192.0.2.2";
+        enter();
+        EXPECT_EQ(get(target::enter()).status, Status::server_full);
+    }
+}
+
+TEST_F(Lobby, RefusesMalformedTargets) {
+    const std::string visitor = enter();
+    const std::string queries[] = {"",
+                                   "act=dance",
+                                   "act=status&act=enter",
+                                   "act=status&a&b&c&d&e&f&g&h",
+                                   "act=chat&text=%",
+                                   "act=chat&text=%4",
+                                   "act=chat&text=%4G",
+                                   "act=chat&text=%-1",
+                                   "act=chat&text=" + std::string(3000, 'a'),
+                                   "act=host",
+                                   "act=host&deck=1,2,3,4",
+                                   "act=host&deck=1,2,3,4,",
+                                   "act=host&deck=1,2,3,4,5,6",
+                                   "act=host&deck=1,2,3,4,140",
+                                   "act=host&deck=1,2,3,4,-1",
+                                   "act=host&deck=1,2,3,4,4294967297",
+                                   "act=set_step&room_name=1&hc=3&step=0&field=1",
+                                   "act=set_step&room_name=1&hc=1&step=0&field=0",
+                                   "act=outcome&receipt=abc"};
+    for (const std::string& query : queries) {
+        EXPECT_EQ(get("/zv.php?" + query, visitor).status, Status::bad_request) << query;
+    }
+    EXPECT_EQ(get("/other?act=status").status, Status::bad_request);
+}
+
+} // namespace
+} // namespace tessarim::server

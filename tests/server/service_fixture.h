@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "protocol/requests.h"
+#include "protocol/timing.h"
+#include "server/service.h"
+
+namespace tessarim::server {
+
+using namespace std::chrono_literals;
+using protocol::RoomView;
+namespace target = protocol::target;
+
+/// Five cards in a row.
+inline Deck deck_from(int first) {
+    Deck deck;
+    for (auto& card : deck) card = CardNumber(first++);
+    return deck;
+}
+
+inline const Deck weak_deck = deck_from(1);
+inline const Deck strong_deck = deck_from(111);
+
+/// A service and its clock. Every reply goes through the client's strict parser.
+class ServiceTest : public testing::Test {
+protected:
+    explicit ServiceTest(Limits limits = {}) : service({"Welcome#!", 1, limits}) {}
+
+    Reply get(const std::string& target, const std::string& authorization = "") {
+        return service.handle({target, authorization, peer}, now);
+    }
+    Reply get(const std::string& target, const protocol::Seat& seat) {
+        return get(target, bearer(seat.token));
+    }
+
+    /// The new visitor's authorization.
+    std::string enter() {
+        return bearer(protocol::parse_welcome(get(target::enter()).body).value().token);
+    }
+    protocol::Seat sit(const std::string& target, const std::string& visitor) {
+        return protocol::parse_seat(get(target, visitor).body).value();
+    }
+    protocol::Seat sit(const std::string& target) { return sit(target, enter()); }
+
+    RoomView view_after(const std::string& target, const protocol::Seat& seat) {
+        return protocol::parse_room_view(get(target, seat).body).value();
+    }
+    RoomView poll(const protocol::Seat& seat) { return view_after(target::poll(false), seat); }
+    protocol::Counts counts() { return protocol::parse_counts(get(target::status()).body).value(); }
+
+    /// Lets time pass while these seats keep polling.
+    void wait(std::chrono::seconds time, const std::vector<protocol::Seat>& present = {}) {
+        for (; time > 0s; --time) {
+            now += 1s;
+            for (const protocol::Seat& seat : present) poll(seat);
+        }
+    }
+
+    Service service;
+    Time now{};
+    std::string peer = "192.0.2.1";
+};
+
+} // namespace tessarim::server
