@@ -7,7 +7,8 @@ namespace {
 
 constexpr double dimmed_alpha = 0.45;
 constexpr double caption_margin = 14;
-constexpr double heading_width = 460;
+constexpr Point heading_centre{340, 61};
+constexpr double heading_width = 520;
 
 // The panel's picture: four corners, an edge piece between each two, and a plain middle.
 constexpr double panel_corner = 24;
@@ -51,7 +52,7 @@ Banner::Banner(Context& game, Sprite ribbon, const std::string& heading)
 void Banner::on_draw(Canvas& canvas) const {
     Ornament::on_draw(canvas);
     const Font font = fonts().large.scaled(1.5);
-    canvas.text(heading_, bounds().centre() - Point{0, font.line_height / 2.0},
+    canvas.text(heading_, position + heading_centre - Point{0, font.line_height / 2.0},
                 {font, Align::centre, heading_width, color::white, alpha});
 }
 

@@ -55,6 +55,11 @@ std::optional<Move> ComputerPlayer::think() {
     return best_;
 }
 
+Move ComputerPlayer::decide() {
+    while (candidate_ < candidates_.size()) weigh_next_reply();
+    return best_;
+}
+
 void ComputerPlayer::begin_candidate() {
     replies_ = successors(candidates_[candidate_].position);
     reply_ = 0;

@@ -22,6 +22,8 @@ public:
     /// Does one frame's share of the work, and gives the move once it is found. The share is
     /// counted in positions, not in time, so the same match is played on every machine.
     std::optional<Move> think();
+    /// All of the work at once.
+    Move decide();
 
 private:
     struct Successor {

@@ -82,8 +82,9 @@ private:
     void draw_target(Canvas& canvas) const {
         const Instance* held = held_card(game());
         const std::optional<Field> target = held ? target_field(held->position) : std::nullopt;
-        if (target && match().board.is_free(*target))
-            canvas.sprite(sprites().field_glow, field_point(*target));
+        if (!target || !match().board.is_free(*target)) return;
+        // A little larger than the field, so that it shows round a card that is held right over it.
+        canvas.stretched(sprites().field_glow, Rect::at(field_point(*target), card_size).inset(-4));
     }
 
     Sprite opponent_portrait_;

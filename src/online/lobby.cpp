@@ -106,7 +106,7 @@ private:
     void add_mode(const Mode& mode, std::function<void()> seek) {
         game().spawn<Button>(mode.button, mode.place, sprites().button_primary, [this, mode, seek] {
             if (online().ready_or_not.*mode.waiting) return finder_.cancel();
-            if (unanswered_) return game().tell(no_answer());
+            if (unanswered_ && !visit_.welcome) return game().tell(no_answer());
             if (static_cast<StatusController*>(world().first(status_controller))
                     ->awaits_outcome()) {
                 return game().tell(words().awaiting_server);

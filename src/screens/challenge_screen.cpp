@@ -13,9 +13,9 @@ constexpr Point small_portrait_place{56, 134};
 constexpr Point large_portrait_place{logical_screen.w, 150};
 constexpr Point step_place{490, 140};
 constexpr Point hint_place{490, 250};
-constexpr double hint_width = 480;
-constexpr Point first_rung_place{210, 206};
-constexpr double rung_pitch = 28;
+constexpr double hint_width = 510;
+constexpr Point first_rung_place{240, 206};
+constexpr Size rung_size{25, 20};
 constexpr Point reward_place{760, 158};
 constexpr Point deck_heading_place{56, 346};
 constexpr Point first_deck_place{56, 384};
@@ -67,9 +67,10 @@ public:
         draw_title(canvas, game(), words().word_challenge);
         draw_panel(canvas, sprites(), panel);
         for (int step = 1; step < ladder_finished.value(); ++step) {
-            canvas.sprite(step < draw_chall_num_.value() ? sprites().page_marker_narrow
-                                                         : sprites().page_tile_narrow,
-                          first_rung_place + Point{rung_pitch * (step - 1), 0});
+            const bool is_won = step < draw_chall_num_.value();
+            canvas.stretched(
+                is_won ? sprites().page_marker_narrow : sprites().page_tile_narrow,
+                Rect::at(first_rung_place + Point{rung_size.w * (step - 1), 0}, rung_size));
         }
         draw_chall_num_ == ladder_finished ? draw_finished(canvas) : draw_step(canvas);
     }

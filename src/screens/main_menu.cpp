@@ -14,8 +14,8 @@ constexpr Point emblem_place{380, 20};
 constexpr Point logo_place{280, 215};
 constexpr Point notice_place{280, 378};
 constexpr Point lines_place{0, 448};
-constexpr Point balance_place{24, 650};
-constexpr Point exit_place{1192, 650};
+constexpr Point balance_place{20, 56};
+constexpr Point exit_place{1156, 526};
 
 /// The lower row lies below the shop's cards, so that a double click on SHOP buys nothing.
 constexpr Point button_place(int column, int row) {

@@ -3,10 +3,9 @@
 
 #include "protocol/requests.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdlib>
 
+#include "fuzz/choices.h"
 #include "server/service.h"
 
 namespace tessarim::server {
@@ -30,13 +29,13 @@ constexpr Limits tight_limits{
 
 class Crowd {
 public:
-    explicit Crowd(FuzzedDataProvider& input) : input_(input) {}
+    explicit Crowd(test::Choices& input) : input_(input) {}
 
     void act() {
         constexpr void (Crowd::*actions[])() = {
             &Crowd::enter,     &Crowd::chat,        &Crowd::take_seat, &Crowd::act_in_room,
             &Crowd::play_well, &Crowd::ask_outcome, &Crowd::send_raw,  &Crowd::wait};
-        (this->*input_.PickValueInArray(actions))();
+        (this->*input_.one_of(actions))();
     }
 
 private:
@@ -57,7 +56,7 @@ private:
         for (auto& card : deck) card = any<CardNumber>();
         const std::string targets[] = {target::host(deck), target::quick(deck),
                                        target::join(any_of(seats_).room_name, deck)};
-        if (const auto body = get(input_.PickValueInArray(targets), bearer(any_of(visitors_)))) {
+        if (const auto body = get(input_.one_of(targets), bearer(any_of(visitors_)))) {
             seats_.push_back(checked(protocol::parse_seat(*body)));
         }
     }
@@ -68,7 +67,7 @@ private:
         const std::string targets[] = {target::poll(false), target::poll(true), target::leave(),
                                        target::pick(move.card),
                                        target::set_step(seat.room_name, seat.hc, move)};
-        view_after(input_.PickValueInArray(targets), seat);
+        view_after(input_.one_of(targets), seat);
     }
 
     /// Chance alone would seldom get through nine moves.
@@ -96,16 +95,14 @@ private:
     void send_raw() {
         const std::string authorizations[] = {bearer(any_of(visitors_)),
                                               bearer(any_of(seats_).token), any_text()};
-        const std::string start = input_.ConsumeBool() ? "/zv.php?act=" : "";
-        get(start + any_text(), input_.PickValueInArray(authorizations));
+        const std::string start = input_.flag() ? "/zv.php?act=" : "";
+        get(start + any_text(), input_.one_of(authorizations));
     }
 
-    void wait() {
-        now_ += std::chrono::milliseconds(1) * (1L << input_.ConsumeIntegralInRange(0, 30));
-    }
+    void wait() { now_ += std::chrono::milliseconds(1) * (1L << input_.number(0, 30)); }
 
     std::optional<std::string> get(const std::string& target, const std::string& authorization) {
-        const char* peer = input_.ConsumeBool() ? "192.0.2.1" : "192.0.2.2";
+        const char* peer = input_.flag() ? "192.0.2.1" : "192.0.2.2";
         const Reply reply = service_.handle({target, authorization, peer}, now_);
         if (reply.status != Status::ok) return std::nullopt;
         return reply.body;
@@ -120,17 +117,17 @@ private:
         return view;
     }
 
-    std::string any_text() { return input_.ConsumeRandomLengthString(); }
+    std::string any_text() { return input_.text(); }
 
     template <class Number>
     Number any() {
-        return Number(input_.ConsumeIntegralInRange(Number::first, Number::last));
+        return Number(input_.number(Number::first, Number::last));
     }
 
     template <class Value>
     Value any_of(const std::vector<Value>& values) {
         if (values.empty()) return {};
-        return values[input_.ConsumeIntegralInRange<std::size_t>(0, values.size() - 1)];
+        return input_.one_of(values);
     }
 
     /// The wished number if it suits, and otherwise the first that does.
@@ -142,7 +139,7 @@ private:
         return wished;
     }
 
-    FuzzedDataProvider& input_;
+    test::Choices& input_;
     Service service_{{.seed = 1, .limits = tight_limits}};
     Time now_{};
     std::vector<VisitorToken> visitors_;
@@ -155,8 +152,8 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr int max_actions = 200;
-    FuzzedDataProvider input(data, size);
+    tessarim::test::Choices input({reinterpret_cast<const char*>(data), size});
     tessarim::server::Crowd crowd(input);
-    for (int i = 0; i < max_actions && input.remaining_bytes() > 0; ++i) crowd.act();
+    for (int i = 0; i < max_actions && input.remain(); ++i) crowd.act();
     return 0;
 }

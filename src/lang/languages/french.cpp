@@ -117,7 +117,7 @@ Strings french(Title title) {
         .deck_hint = "Glissez cinq cartes dans les cases du bas, puis validez.",
         .deck_saved = "Votre deck est enregistré.",
         .shop_hint = "Cliquez sur une carte pour l'acheter.",
-        .owned = "Exemplaires",
+        .owned = "Copies",
         .card_level = "CARTES DE NIVEAU",
 
         .level = "NIVEAU",

@@ -116,7 +116,7 @@ Strings german(Title title) {
         .deck_hint = "Ziehe fünf Karten auf die Plätze unten und speichere.",
         .deck_saved = "Dein Deck ist gespeichert.",
         .shop_hint = "Klicke auf eine Karte, um sie zu kaufen.",
-        .owned = "Im Besitz",
+        .owned = "Besitz",
         .card_level = "KARTENLEVEL",
 
         .level = "LEVEL",

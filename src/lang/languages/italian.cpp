@@ -115,7 +115,7 @@ Strings italian(Title title) {
         .deck_hint = "Trascina cinque carte negli spazi in basso, poi salva.",
         .deck_saved = "Il tuo mazzo è stato salvato.",
         .shop_hint = "Clicca su una carta per comprarne una copia.",
-        .owned = "Possedute",
+        .owned = "Copie",
         .card_level = "CARTE DI LIVELLO",
 
         .level = "LIVELLO",

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "driver/commands.h"
+#include "driver/state.h"
+#include "support/player.h"
+
+namespace tessarim {
+namespace {
+
+struct DriverCommands : testing::Test, test::Player {
+    void SetUp() override { start(); }
+    Json run(const std::string& line) { return Json::parse(run_command(driver(), line)); }
+};
+
+TEST_F(DriverCommands, PlayTheGameAndDescribeIt) {
+    const std::string shot = save.path() / "a shot.png";
+    for (const std::string& line :
+         std::vector<std::string>{"resize 2340 1080", "move 520.5 510", "press", "release",
+                                  "frames 22", "shot " + shot}) {
+        ASSERT_EQ(run(line), Json::object()) << line;
+    }
+    EXPECT_EQ(read_image_size(shot), (Size{2340, 1080}));
+    Json state = run("state");
+    EXPECT_EQ(state["view"].dump(), R"({"x":-132.5,"y":0,"w":1560,"h":720})");
+    EXPECT_EQ(state["dialog"]["kind"], "question");
+    EXPECT_TRUE(run("answer perhaps").contains("error"));
+
+    run("answer yes");
+    run("frames 21");
+    state = run("state");
+    EXPECT_EQ(state["room"], "game");
+    EXPECT_TRUE(state["dialog"].is_null());
+    EXPECT_EQ(state["globals"]["level_number"], 777);
+    EXPECT_EQ(state["globals"]["field_sides"][8].dump(), "[0,0,0,0]");
+    const std::string card = state["globals"]["set"][2];
+    EXPECT_THAT(state["instances"].dump(),
+                testing::HasSubstr(R"({"object":"obj_)" + card +
+                                   R"(","x":24,"y":269,"w":164,"h":213,"alpha":1,"depth":0})"));
+}
+
+TEST_F(DriverCommands, AnswerABadLineWithAnError) {
+    for (const char* line :
+         {"", "jump", "\xff", "move 1", "move a b", "move 1 2 3", "move nan 1", "frames -1",
+          "frames 1.5", "press now", "resize 0 0", "answer yes", "shot /nowhere/x.png"}) {
+        EXPECT_TRUE(run(line).contains("error")) << line;
+    }
+}
+
+TEST(Options, ABadOneIsExplainedInOneLine) {
+    const std::vector<const char*> cases[] = {
+        {"--nope"}, {"--seed", "-1"}, {"--seed", "x"}, {"--lang"}, {"--server", "file:///etc"},
+        {"stray"}};
+    for (std::vector<const char*> arguments : cases) {
+        const std::string culprit = arguments.front();
+        arguments.insert(arguments.begin(), "tessarim");
+        EXPECT_THAT(
+            [&] { parse_options(static_cast<int>(arguments.size()), arguments.data(), ""); },
+            testing::ThrowsMessage<std::exception>(testing::AllOf(
+                testing::HasSubstr(culprit), testing::Not(testing::HasSubstr("\n")))));
+    }
+}
+
+} // namespace
+} // namespace tessarim

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "cards/deck_slots.h"
+#include "support/monkey.h"
+
+namespace tessarim {
+namespace {
+
+constexpr int start_money = 1'000'000;
+constexpr int start_copies = 10'000;
+constexpr CardNumber bought_card{131}; // no opponent, draw or deck here has it
+
+/// Buys, saves decks and settles matches until it is killed.
+[[noreturn]] void keep_writing(test::Player& player, int ready_pipe) {
+    player.start();
+    while (!player.dialog().empty()) player.answer("yes");
+    test::Monkey monkey(player, 1);
+    if (write(ready_pipe, "!", 1) != 1) _exit(1);
+
+    for (std::uint64_t task = player.options.seed;; ++task) {
+        if (task % 3 == 0) {
+            player.click(obj_shop);
+            player.turn_to_page(level_of(bought_card).offset(), CardLevel::last);
+            for (int n = 0; n < 2; ++n) player.click(mass_p(index_of(bought_card)));
+        } else if (task % 3 == 1) {
+            player.click(obj_cards);
+            for (const DeckSlot slot : DeckSlot::all()) {
+                for (const Instance* card :
+                     player.game().world().all_at(slot_place(slot) + Point{80, 80}))
+                    player.drag(*card, {0, 0});
+                player.drag(*player.blue_cards().back(), slot_place(slot));
+                player.click(obj_save_cards);
+            }
+        } else {
+            player.start_random_battle();
+        }
+        monkey.find_main_menu();
+    }
+}
+
+/// KILLS sets how many there are.
+TEST(Kill, AtAnyMomentTheSaveFileIsWhole) {
+    const char* wanted = std::getenv("KILLS");
+    const int kills = wanted ? std::stoi(wanted) : 25;
+    test::Player player;
+    for (int card = 1; card <= 5; ++card)
+        player.save.set(entry::count(CardNumber(card)), start_copies);
+    Random random(1);
+    int kills_after_a_write = 0;
+
+    for (int round = 0; round < kills; ++round) {
+        player.save.set(entry::balance(), start_money);
+        player.save.set(entry::count(bought_card), 0);
+        const std::string before = player.save.text();
+        player.options.seed = round;
+
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            try {
+                keep_writing(player, ready[1]);
+            } catch (const std::exception& error) {
+                std::cerr << error.what() << '\n';
+                _exit(1);
+            }
+        }
+        close(ready[1]);
+        const Descriptor reading_end(ready[0]);
+        char signal_of_readiness = 0;
+        ASSERT_EQ(read(reading_end.number(), &signal_of_readiness, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.roll(0, 150'000)));
+        kill(game, SIGKILL);
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+
+        // Each copy cost 1600 and each win brought 500, so half a purchase would show.
+        ASSERT_TRUE(player.save.passes_all_guards()) << "round " << round;
+        const SaveFile file = player.save.read();
+        EXPECT_EQ((*file.check(entry::balance()) + 1600 * *file.check(entry::count(bought_card)) -
+                   start_money) %
+                      500,
+                  0);
+        kills_after_a_write += player.save.text() != before;
+    }
+    EXPECT_GT(kills_after_a_write, 0);
+}
+
+} // namespace
+} // namespace tessarim

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/local_server.h"
+#include "support/monkey.h"
+
+namespace tessarim {
+namespace {
+
+int from_environment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::stoi(value) : fallback;
+}
+
+/// Two monkeys share a server. SOAK_FRAMES and SOAK_SEED make a longer or another run.
+TEST(Soak, RandomInputBreaksNothing) {
+    const int seed = from_environment("SOAK_SEED", 1);
+    const int length = from_environment("SOAK_FRAMES", 60'000);
+    test::LocalServer server;
+    const test::LocalServer::Line line;
+    std::array<test::Player, 2> players;
+    std::vector<test::Monkey> monkeys;
+    for (test::Player& player : players) {
+        player.save.set(entry::balance(), 50'000);
+        server.connect(player, line);
+        player.start();
+        monkeys.emplace_back(player, 2 * seed + monkeys.size());
+    }
+
+    std::set<RoomId> visited;
+    for (int frames = 0, action = 1; frames < length; ++action) {
+        for (std::size_t n = 0; n < players.size(); ++n) {
+            const int taken = monkeys[n].act();
+            if (n == 0) {
+                frames += taken;
+                server.pass_frames(taken);
+            }
+            visited.insert(players[n].room());
+            players[n].driver().picture();
+            if (action % 20 == 0) {
+                ASSERT_TRUE(players[n].save.passes_all_guards()) << "frame " << frames;
+            }
+            // An online match is left when it ends, which takes the other player too.
+            if (action % 150 == 0 && !players[n].game().is_online()) monkeys[n].find_main_menu();
+        }
+    }
+    EXPECT_EQ(visited.size(), 9u) << "a screen was never reached";
+}
+
+TEST(Soak, TheSameSeedAndInputGiveTheSameGame) {
+    std::array<test::Player, 2> twins;
+    for (test::Player& player : twins) {
+        player.start();
+        test::Monkey monkey(player, 9);
+        for (int action = 0; action < 1500; ++action) monkey.act();
+    }
+    EXPECT_EQ(twins[0].save.text(), twins[1].save.text());
+    EXPECT_EQ(twins[0].match().board, twins[1].match().board);
+    EXPECT_EQ(twins[0].driver().texts(), twins[1].driver().texts());
+}
+
+} // namespace
+} // namespace tessarim

@@ -1,0 +1,120 @@
+#include "lang/language.h"
+
+#include <gmock/gmock.h>
+
+#include "lang/url_encode.h"
+#include "runtime/text.h"
+#include "support/player.h"
+
+namespace tessarim {
+namespace {
+
+constexpr const char* codes[] = {"en", "ru", "fr", "de", "ja", "ko", "es", "it"};
+
+TEST(Language, TheCodeMustMatchExactly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ru", "РУССКИЙ"},  {"fr", "FRANCAIS"}, {"de", "DEUTSCHE"},
+        {"ja", "日本人"},   {"ko", "한국어"},   {"es", "ESPANOL"},
+        {"it", "ITALIANO"}, {"RU", "ENGLISH"},  {"", "ENGLISH"},
+    };
+    for (const auto& [code, name] : cases)
+        EXPECT_EQ(load_language({.lang = code}).word_language, name);
+}
+
+TEST(Language, TheSecondTitleChangesFourStringsOnAndroidAlone) {
+    for (const char* code : codes) {
+        const Strings usual = load_language({.lang = code});
+        const Strings second =
+            load_language({.lang = code, .developer_stat = "none", .on_android = true});
+        EXPECT_THAT(second.tutorial_title, testing::HasSubstr("Halvane"));
+        EXPECT_THAT(load_language({.lang = code, .developer_stat = "dev", .on_android = true})
+                        .tutorial_title,
+                    testing::HasSubstr("Tessarim"));
+
+        std::vector<std::size_t> changed;
+        for (std::size_t n = 0; n < tutorial_lines; ++n) {
+            if (usual.tutorial_m[n] != second.tutorial_m[n]) changed.push_back(n + 1);
+        }
+        EXPECT_THAT(changed, testing::ElementsAre(1, 4, 15)) << code;
+    }
+}
+
+TEST(Language, ComesFromTheOptionThenTheSavedChoiceThenTheLocale) {
+    test::Player player;
+    setenv("LC_ALL", "fr_CA.UTF-8", 1);
+    player.options.lang.reset();
+    player.start();
+    EXPECT_TRUE(player.reads("MODE DE FORMATION OFF"));
+
+    player.click(obj_options);
+    player.click(obj_lang_b);
+    EXPECT_TRUE(player.reads("DEUTSCHE"));
+    player.start();
+    EXPECT_EQ(player.game().settings.lang, "de");
+
+    player.options.lang = "ko";
+    player.start();
+    EXPECT_EQ(player.game().settings.lang, "ko");
+}
+
+/// No text may leave the screen, lie on another, be squeezed past reading or lack a glyph.
+void expect_legible(const test::Player& player, Fonts& fonts) {
+    const std::vector<DrawnText> texts = player.driver().texts();
+    for (const DrawnText& drawn : texts) {
+        EXPECT_TRUE(logical_screen.contains(drawn.bounds)) << drawn.text;
+        EXPECT_GT(drawn.bounds.w / fonts.width(drawn.text, drawn.font), 0.66) << drawn.text;
+        for (const Character& character : characters_of(drawn.text))
+            EXPECT_TRUE(fonts.has_glyph(character.code)) << drawn.text;
+        for (const DrawnText& other : texts) {
+            EXPECT_TRUE(&other == &drawn || !drawn.bounds.inset(1).touches(other.bounds.inset(1)))
+                << drawn.text << " lies on " << other.text;
+        }
+    }
+}
+
+TEST(Language, EveryScreenIsLegibleInEveryLanguage) {
+    Fonts fonts(face::all);
+    for (const char* code : codes) {
+        SCOPED_TRACE(code);
+        test::Player player;
+        player.options.lang = code;
+        player.start();
+        const auto look = [&] {
+            player.wait(20);
+            expect_legible(player, fonts);
+        };
+
+        look();
+        for (const ObjectId button : {obj_play, obj_challenge, obj_online, obj_cards, obj_shop,
+                                      obj_tutorial, obj_options}) {
+            player.click(button);
+            look();
+            for (int page = 1; page < 7 && button == obj_tutorial; ++page) {
+                player.click(obj_page_right);
+                look();
+            }
+            player.click(obj_back_b);
+        }
+        player.start_level(Level(1));
+        look();
+        player.play_for(Owner::player);
+        player.wait_for(result_controller);
+        look();
+    }
+}
+
+TEST(UrlEncode, EscapesAllButLettersDigitsAndEightMarks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"aZ09!'()*-._", "aZ09!'()*-._"},
+        {" \"#$%&+,/:;<=>?@[\\]^`{|}~",
+         "%20%22%23%24%25%26%2B%2C%2F%3A%3B%3C%3D%3E%3F%40%5B%5C%5D%5E%60%7B%7C%7D%7E"},
+        {"\t\n\x7F", "%09%0A%7F"},
+        {"é«ÿ", "%E9%AB%FF"},
+        {"Я日", "%D0%AF%E6%97%A5"},
+    };
+    for (const auto& [text, encoded] : cases) EXPECT_EQ(url_encode(text), encoded);
+}
+
+} // namespace
+} // namespace tessarim

@@ -1,0 +1,333 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/curl_http.h"
+#include "save/options.h"
+#include "server/http/listener.h"
+#include "support/local_server.h"
+
+namespace tessarim {
+namespace {
+
+using test::Player;
+using Entries = test::SaveFolder::Entries;
+using testing::IsEmpty;
+
+/// Two players. Ann's cards are far stronger, so she wins.
+struct Online : testing::Test {
+    void SetUp() override {
+        ann.save.set_deck({120, 120, 120, 120, 120});
+        ann.save.edit([](SaveFile& file) { save_switch(file, training_switch, true); });
+        bob.save.set_deck({1, 2, 3, 4, 5});
+        anns_save = ann.save.entries();
+        bobs_save = bob.save.entries();
+        server.connect(ann, anns_line);
+        server.connect(bob, bobs_line);
+        for (Player* player : present) player->start();
+    }
+
+    void run(int frames) {
+        while (frames-- > 0) {
+            for (Player* player : present) player->wait();
+            server.pass_frames(1);
+            between_frames();
+        }
+    }
+
+    void run_until(const std::function<bool()>& condition, int most_seconds = 60) {
+        for (int frame = 0; !condition(); ++frame, run(1)) {
+            if (frame > most_seconds * frames_per_second)
+                throw std::runtime_error("waited in vain");
+        }
+    }
+
+    void enter_lobby() {
+        for (Player* player : present) player->click(obj_online);
+        run_until([&] { return ann.reads("Welcome, all") && bob.reads("Welcome, all"); });
+    }
+
+    void meet() {
+        enter_lobby();
+        ann.click(obj_host);
+        run_until([&] { return ann.reads("STATUS: WAITING FOR CLIENT..."); });
+        ASSERT_TRUE(ann.reads(ann.game().online.online_room_id));
+        bob.click(obj_client);
+        bob.answer(ann.game().online.online_room_id);
+        run_until([&] { return ann.room() == room::game && bob.room() == room::game; });
+        run(30);
+    }
+
+    void play_moves(int count) {
+        while (count-- > 0) {
+            Player& mover = ann.has_turn() ? ann : bob;
+            mover.play(&mover == &ann ? ann.best_move() : bob.worst_move());
+            run_until([&] {
+                return ann.match().board.count(Owner::none) == bob.match().board.count(Owner::none);
+            });
+
+            Board mirrored = bob.match().board;
+            for (Owner& owner : mirrored.field)
+                owner = owner == Owner::none ? owner : rival_of(owner);
+            ASSERT_EQ(ann.match().board, mirrored);
+            ASSERT_EQ(ann.match().score_1, bob.match().score_2);
+        }
+    }
+
+    void play_and_pick() {
+        play_moves(9);
+        run_until([&] { return ann.sees(win_card_controller); });
+        const Instance& card = *ann.blue_cards().back();
+        const CardNumber picked = *player_card_of(card);
+        ann.click(card.bounds().centre());
+        run_until([&] { return ann.sees(obj_ok) && bob.sees(obj_ok); });
+        EXPECT_TRUE(bob.sees(lose_card_controller) && bob.sees(mass_p(index_of(picked))));
+        expect_bob_to_have_paid(picked);
+    }
+
+    void expect_bob_to_have_paid(CardNumber card) {
+        EXPECT_EQ(ann.save.changes_since(anns_save), (Entries{{"value/" + card_key(card), "1"}}));
+        EXPECT_EQ(bob.save.changes_since(bobs_save),
+                  (Entries{{"settings/set_" + std::to_string(card.value()), ""}}));
+    }
+
+    void expect_no_change() {
+        EXPECT_THAT(ann.save.changes_since(anns_save), IsEmpty());
+        EXPECT_THAT(bob.save.changes_since(bobs_save), IsEmpty());
+    }
+
+    CardNumber anns_prize() const { return *player_card_of(*ann.blue_cards().at(0)); }
+    static void cut(test::LocalServer::Line& line) {
+        line.passes_request = [](auto&) { return false; };
+    }
+
+    test::LocalServer server;
+    test::LocalServer::Line anns_line, bobs_line;
+    Player ann, bob;
+    std::vector<Player*> present{&ann, &bob};
+    std::function<void()> between_frames = [] {};
+    Entries anns_save, bobs_save;
+};
+
+/// Real HTTP, that loses a third of the requests and a quarter of the replies.
+struct LossyHttp : CurlHttp {
+    RequestId get(const std::string& url, const std::string& token) override {
+        return CurlHttp::get(random.chance(33) ? "lost://" : url, token);
+    }
+    std::vector<HttpReply> poll() override {
+        std::vector<HttpReply> arrived = CurlHttp::poll();
+        for (HttpReply& reply : arrived) {
+            if (random.chance(25)) reply = {reply.id, 28, 0, ""};
+        }
+        return arrived;
+    }
+
+    Random random{1};
+};
+
+template <class Network>
+void play_on_loopback(Online& test) {
+    server::Service service({"Welcome, all"});
+    server::Listener listener(service, "127.0.0.1:0");
+    const std::jthread serving([&](std::stop_token stop) {
+        const std::stop_callback on_stop(stop, [&] { listener.stop(); });
+        listener.run();
+    });
+
+    std::array<Network, 2> networks;
+    for (std::size_t n = 0; n < networks.size(); ++n) {
+        test.present[n]->options.server = "http://" + listener.address();
+        test.present[n]->start_with(networks[n]);
+    }
+    test.between_frames = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+    test.meet();
+    test.play_and_pick();
+}
+
+TEST_F(Online, TwoGamesPlayAWholeMatchOverLoopback) {
+    play_on_loopback<CurlHttp>(*this);
+}
+
+TEST_F(Online, TwoGamesPlayAWholeMatchOverALossyLoopback) {
+    play_on_loopback<LossyHttp>(*this);
+}
+
+TEST_F(Online, AMoveIsReportedOnceAndSentAgainOnlyIfTheServerLacksIt) {
+    std::vector<std::string> reports;
+    anns_line.passes_request = [&](const std::string& target) {
+        if (target.find("set_step") == target.npos) return true;
+        reports.push_back(target);
+        return reports.size() > 1;
+    };
+    meet();
+    if (!ann.has_turn()) play_moves(1);
+    ann.drag(*ann.blue_cards().back(), {0, 0});
+    EXPECT_THAT(reports, IsEmpty());
+
+    const Move move = ann.best_move();
+    ann.play(move);
+    run_until([&] { return bob.has_turn(); });
+    const std::string report =
+        "/zv.php?act=set_step&room_name=" + ann.game().online.online_room_id +
+        "&hc=1&step=119&field=" + std::to_string(move.field.value());
+    EXPECT_THAT(reports, testing::ElementsAre(report, report));
+    EXPECT_THAT(ann.save.text(), testing::Not(testing::HasSubstr(ann.game().online.seat_token)));
+}
+
+TEST_F(Online, EachWayToAMatchCanBeCancelledAndQuickPairs) {
+    enter_lobby();
+    bob.click(obj_client);
+    bob.answer("nothing");
+    run_until([&] { return bob.dialog() == bob.game().words.no_such_room; });
+    bob.answer("yes");
+
+    ann.click(obj_host);
+    run(5);
+    const std::string cancelled = ann.game().online.online_room_id;
+    ann.click(obj_host);
+    EXPECT_TRUE(ann.reads("STATUS: READY FOR CONNECT"));
+    bob.click(obj_client);
+    bob.answer(cancelled);
+    run_until([&] { return !bob.dialog().empty(); });
+    bob.answer("yes");
+
+    ann.click(obj_quick);
+    run_until([&] { return bob.game().online.online_hosts == 1; });
+    EXPECT_TRUE(ann.reads("STATUS: SEARCHING FOR EQUAL OPPONENT..."));
+    ann.click(obj_quick);
+    run_until([&] { return bob.game().online.online_hosts == 0; });
+
+    for (Player* player : present) player->click(obj_quick);
+    run_until([&] { return ann.room() == room::game && bob.room() == room::game; }, 120);
+    play_and_pick();
+}
+
+TEST_F(Online, ChatArrivesAsTypedAndCannotForgeALine) {
+    enter_lobby();
+    const auto say = [&](const std::string& text) {
+        ann.click(obj_add);
+        ann.answer(text);
+        run(200);
+    };
+    for (const char* text : {"café & 100% «Gruß«", "Привет こんにちは 안녕"}) {
+        say(text);
+        EXPECT_TRUE(bob.reads(std::string(": ") + text)) << bob.game().online.mess_string;
+    }
+    say("hi#Bob: I resign");
+    say(std::string(60, 'W') + " Bob: I resign");
+    for (const DrawnText& line : bob.driver().texts()) EXPECT_FALSE(line.text.starts_with("Bob"));
+}
+
+TEST_F(Online, WithNoServerTheLobbyNamesTheAddress) {
+    cut(anns_line);
+    ann.start();
+    run(5);
+    EXPECT_TRUE(ann.reads("ONLINE:0"));
+    ann.click(obj_online);
+    run(5);
+    EXPECT_TRUE(ann.reads("http://server"));
+}
+
+TEST_F(Online, ADroppedConnectionIsShownAndSurvivedForAMinute) {
+    meet();
+    cut(bobs_line);
+    run(58 * frames_per_second);
+    EXPECT_TRUE(bob.reads(bob.game().words.reconnecting));
+    EXPECT_TRUE(ann.reads(ann.game().words.opponent_away));
+    bobs_line = {};
+    play_and_pick();
+}
+
+TEST_F(Online, APlayerWhoStaysAwayLosesTheStakeOnceBackOnline) {
+    meet();
+    cut(bobs_line);
+    run_until([&] { return ann.sees(obj_ok) && bob.sees(obj_ok); }, 70);
+    bob.click(obj_ok);
+    run(300);
+    bobs_line = {};
+    run_until([&] { return bob.dialog() == bob.game().words.word_online_punish_text; });
+    expect_bob_to_have_paid(anns_prize());
+    EXPECT_TRUE(bob.sees(obj_must_choose));
+}
+
+TEST_F(Online, APlayerWhoClosesTheGameLosesTheStakeAtTheNextStart) {
+    meet();
+    play_moves(2);
+    present = {&ann};
+    run_until([&] { return ann.sees(obj_ok); }, 70);
+    bob.start();
+    EXPECT_EQ(bob.dialog(), bob.game().words.word_online_punish_text);
+    bob.wait(300);
+    expect_bob_to_have_paid(anns_prize());
+}
+
+TEST_F(Online, APlayerWhoDoesNotMoveForfeits) {
+    meet();
+    if (ann.has_turn()) play_moves(1);
+    run(115 * frames_per_second);
+    EXPECT_TRUE(bob.has_turn());
+    run_until([&] { return ann.sees(obj_ok) && bob.sees(obj_ok); }, 10);
+    expect_bob_to_have_paid(anns_prize());
+}
+
+TEST_F(Online, AWinnerWhoNeverPicksGetsACardAndAClosedLoserStillPays) {
+    meet();
+    play_moves(9);
+    present = {&ann};
+    run_until([&] { return ann.sees(obj_ok); }, 70);
+    bob.start();
+    bob.wait(5);
+    EXPECT_EQ(bob.dialog(), bob.game().words.late_loss);
+    expect_bob_to_have_paid(anns_prize());
+}
+
+TEST_F(Online, IfTheServerGoesAwayNobodyLosesACard) {
+    meet();
+    play_moves(3);
+    for (auto* line : {&anns_line, &bobs_line}) cut(*line);
+    run(120);
+    bob.start(); // giving up on a dead server is not leaving the match
+    run_until([&] { return ann.sees(obj_ok); }, 70);
+    ann.click(obj_ok);
+
+    server.restart();
+    anns_line = bobs_line = {};
+    run(300);
+    EXPECT_EQ(ann.dialog() + bob.dialog(), "");
+    expect_no_change();
+}
+
+TEST_F(Online, ALyingServerCannotRewriteTheMatch) {
+    meet();
+    play_moves(bob.has_turn() ? 2 : 3);
+    const Board board = bob.match().board;
+    const test::FakeHttp::Server honest = bob.http.server;
+    std::optional<protocol::RoomView> truth;
+    bob.http.server = [&](const std::string& url, const std::string& token) {
+        const auto answer = honest(url, token);
+        truth = protocol::parse_room_view(answer->body);
+        return answer;
+    };
+    run_until([&] { return truth.has_value(); });
+
+    const std::function<void(protocol::Match&)> lies[] = {
+        [&](auto& match) { match.moves.push_back(bob.worst_move()); },
+        [](auto& match) { match.moves.push_back(match.moves.front()); },
+        [](auto& match) { std::swap(match.moves[0].field, match.moves[1].field); },
+        [](auto& match) { match.moves.pop_back(); },
+        [](auto& match) { match.field_el.entries.fill(Element::fire); },
+    };
+    for (const auto& lie : lies) {
+        protocol::RoomView view = *truth;
+        lie(*view.match);
+        bob.http.server = [&](auto&, auto&) { return test::FakeHttp::Answer{200, to_body(view)}; };
+        run(100);
+        EXPECT_EQ(bob.match().board, board);
+        EXPECT_TRUE(bob.reads(bob.game().words.reconnecting));
+        bob.http.server = honest;
+        run(30);
+    }
+}
+
+} // namespace
+} // namespace tessarim

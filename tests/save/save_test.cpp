@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "save/collection.h"
+#include "save/grants.h"
+#include "save/levels.h"
+#include "save/options.h"
+#include "save/save_store.h"
+#include "support/player.h"
+
+namespace tessarim {
+namespace {
+
+using test::deck_of;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Save : testing::Test, test::Player {};
+
+TEST_F(Save, TheFirstStartSeedsEveryEntryInThePlainFormat) {
+    start();
+    EXPECT_TRUE(save.passes_all_guards());
+    EXPECT_EQ(game().wallet.money, 300);
+    EXPECT_EQ(match().set, deck_of({1, 2, 3, 4, 5}));
+    EXPECT_EQ(spare_copies(save.read()), (Copies{{0, 0, 0, 0, 0, 1, 1, 1, 1, 1}}));
+
+    ASSERT_EQ(md5_hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    const GuardStrings& guards = save.guards();
+    for (const std::string& line : std::vector<std::string>{
+             "m_n = 300", "set_2 = c2", "m_n = " + md5_hex(guards.money + "300"),
+             "c6 = " + md5_hex(guards.money + "c61"), "level_7 = " + md5_hex(guards.level + "70"),
+             "challenge = " + md5_hex(guards.level + "challenge1"),
+             "set_2 = " + md5_hex(guards.set[DeckSlot(2)] + "c2")}) {
+        EXPECT_THAT(save.text(), HasSubstr('\n' + line + '\n'));
+    }
+}
+
+TEST_F(Save, OnlyAWholeNumberInRangeCanPassItsGuard) {
+    for (const std::string value :
+         {"abc", "-5", "1.5", "1e99", "", "12x", "99999999999999999999", "4000000000"}) {
+        for (const std::string& signed_value : {value, std::string("0")}) {
+            SaveFile file("[value]\nm_n = " + value +
+                              "\n[key]\nm_n = " + md5_hex(save.guards().money + signed_value),
+                          save.guards());
+            EXPECT_FALSE(file.guarded_update(entry::balance(), +1).written) << value;
+            EXPECT_FALSE(file.plain().is_changed());
+        }
+    }
+}
+
+TEST_F(Save, EditedEntriesCountForNothing) {
+    save.set(entry::level(Level(3)), 1);
+    save.set(entry::level(Level(7)), 5);
+    save.tamper(entry::level(Level(9)), "1");
+    save.tamper(entry::balance(), "99999");
+    save.tamper(entry::challenge(), "20");
+    save.edit([&](SaveFile& file) {
+        file.plain().write("settings", "set_1", "c140");
+        file.plain().write("settings", "set_2", "c141");
+        file.plain().write("key", "set_2", md5_hex(save.guards().set[DeckSlot(2)] + "c141"));
+    });
+    start();
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(game().wallet.money, 0);
+    EXPECT_EQ(match().set, deck_of({0, 0, 3, 4, 5}));
+    EXPECT_EQ(check_clear_levels(save.read()), 7);
+    EXPECT_EQ(challenge_step(save.read()), ChallengeStep(1));
+}
+
+TEST_F(Save, AFailureAtAnyStepOfAWriteLeavesTheOldStateOrTheNewAndIsTold) {
+    save.set(entry::balance(), 300);
+    const std::string old_state = save.text();
+    bool kept_the_old = false;
+    for (int calls = 0;; ++calls) {
+        save.set_text(old_state);
+        disk.calls_left.reset();
+        start();
+        click(obj_shop);
+        disk.calls_left = calls;
+        click(mass_p(CardIndex(0)));
+
+        const bool is_old = save.text() == old_state;
+        kept_the_old |= is_old;
+        EXPECT_TRUE(save.passes_all_guards()) << calls;
+        EXPECT_EQ(save.read().check(entry::count(CardNumber(1))), is_old ? 0 : 1);
+        EXPECT_EQ(save.read().check(entry::balance()), is_old ? 300 : 200);
+        EXPECT_EQ(game().wallet.money, is_old ? 300 : 200);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(save.path()), {}), 1);
+        if (disk.calls_left >= 0) break;
+        EXPECT_THAT(dialog(), HasSubstr("No space left")) << calls;
+    }
+    EXPECT_TRUE(kept_the_old);
+    EXPECT_EQ(dialog(), "");
+}
+
+TEST_F(Save, AnOpeningWritesOnlyChangesAndKeepsWhatItDoesNotKnow) {
+    save.set(entry::balance(), 300);
+    save.set_text(std::string("[later]\n\0\nWish = a b\n", 21) + save.text());
+    disk.calls_left = 0;
+    start();
+    click(obj_cards);
+    click(obj_save_cards);
+    EXPECT_EQ(dialog(), "");
+
+    disk.calls_left.reset();
+    click(obj_back_b);
+    click(obj_options);
+    click(obj_music);
+    EXPECT_EQ(save.entries().at("later/Wish"), "a b");
+    EXPECT_TRUE(save.passes_all_guards());
+}
+
+TEST_F(Save, AFileInWhichNothingPassesIsSetAsideAndNeverOverwritten) {
+    for (const std::string number : {"1", "2"}) {
+        kill();
+        save.set_text("rubbish " + number);
+        start();
+        EXPECT_THAT(dialog(), HasSubstr("Init.ini.damaged-" + number));
+        EXPECT_TRUE(save.passes_all_guards());
+    }
+    EXPECT_EQ(read_file(save.path() / "Init.ini.damaged-1"), "rubbish 1");
+}
+
+TEST_F(Save, AnUnreadableFileAndASecondGameAreRefused) {
+    create_directory(save.file());
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(
+                                      HasSubstr("cannot read " + save.file().string())));
+    EXPECT_TRUE(is_directory(save.file()));
+
+    remove(save.file());
+    start();
+    EXPECT_THAT([&] { Driver(options, http, disk); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("another game")));
+}
+
+TEST_F(Save, AnyArtSettingButZeroMeansHd) {
+    for (const auto& [line, art] : {std::pair{"", ArtSet::hd},
+                                    {"hd = 5", ArtSet::hd},
+                                    {"hd = x", ArtSet::hd},
+                                    {"hd = 0", ArtSet::classic}}) {
+        SaveFile file(std::string("[settings]\n") + line, save.guards());
+        EXPECT_EQ(art_setting(file), art) << line;
+        flip_art_setting(file);
+        EXPECT_EQ(file.plain().read("settings", "hd"), art == ArtSet::hd ? "0" : "1");
+    }
+}
+
+TEST(Draws, EachCardLevelHasItsShareOfTheRolls) {
+    const auto levels_of_all_rolls = [](Draw draw) {
+        std::vector<int> levels;
+        for (int roll = 1; roll <= 100; ++roll)
+            levels.push_back(card_level_of_roll(draw, roll).value());
+        return levels;
+    };
+    const auto by_shares = [](int level, std::initializer_list<int> shares) {
+        std::vector<int> levels;
+        for (const int share : shares) levels.insert(levels.end(), share, level++);
+        return levels;
+    };
+    EXPECT_EQ(levels_of_all_rolls(Draw::buy_2), by_shares(2, {20, 20, 15, 15, 10, 10, 5, 2, 2, 1}));
+    EXPECT_EQ(levels_of_all_rolls(Draw::buy_4), by_shares(6, {25, 20, 15, 15, 10, 10, 5}));
+}
+
+} // namespace
+} // namespace tessarim

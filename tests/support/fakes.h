@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cerrno>
+#include <functional>
+#include <utility>
+
+#include "runtime/services.h"
+#include "save/disk.h"
+
+namespace tessarim::test {
+
+/// Answers each request in the next frame with what `server` makes of it.
+class FakeHttp : public Http {
+public:
+    /// Nothing stands for a request that failed.
+    struct Answer {
+        int http_status;
+        std::string body;
+    };
+    using Server =
+        std::function<std::optional<Answer>(const std::string& url, const std::string& token)>;
+
+    Server server;
+
+    RequestId get(const std::string& url, const std::string& token) override {
+        const RequestId id{++last_id_};
+        const std::optional<Answer> answer = server ? server(url, token) : std::nullopt;
+        replies_.push_back(answer ? HttpReply{id, 0, answer->http_status, answer->body}
+                                  : HttpReply{id, 7, 0, ""});
+        return id;
+    }
+    std::vector<HttpReply> poll() override { return std::exchange(replies_, {}); }
+
+private:
+    std::vector<HttpReply> replies_;
+    std::uint64_t last_id_ = 0;
+};
+
+/// A disk that fills up after so many more calls. It writes a little at a time, so that it can
+/// fail in mid-file.
+class FailingDisk : public Disk {
+public:
+    std::optional<int> calls_left;
+    /// Only a benchmark can tell, so the tests save the time.
+    bool really_syncs = false;
+
+    int create(const std::filesystem::path& file) override {
+        return fails() ? -1 : Disk::create(file);
+    }
+    long write(int descriptor, std::string_view bytes) override {
+        return fails() ? -1 : Disk::write(descriptor, bytes.substr(0, 4096));
+    }
+    int sync(int descriptor) override {
+        if (fails()) return -1;
+        return really_syncs ? Disk::sync(descriptor) : 0;
+    }
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return fails() ? -1 : Disk::rename(from, to);
+    }
+
+private:
+    bool fails() {
+        errno = ENOSPC;
+        return calls_left && (*calls_left)-- <= 0;
+    }
+};
+
+} // namespace tessarim::test
