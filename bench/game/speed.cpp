@@ -97,8 +97,8 @@ void measure_art_switch(Report& report) {
 }
 
 void measure_growth(Report& report) {
-    // By then the texture cache is full.
-    constexpr int warm_up = 100;
+    // By then the texture cache has seen nearly every card.
+    constexpr int warm_up = 300;
     Collector player;
     player.save.edit([](SaveFile& file) { save_switch(file, training_switch, true); });
     player.start();

@@ -17,8 +17,8 @@ void Offscreen::draw(const Picture& picture) {
             SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size_.w), static_cast<int>(size_.h),
                                            32, SDL_PIXELFORMAT_RGB888),
             "make a surface");
-        renderer_.emplace(owned(SDL_CreateSoftwareRenderer(pixels_.get()), "make a renderer"),
-                          fonts_, data_folder_);
+        renderer_.emplace([this] { return SDL_CreateSoftwareRenderer(pixels_.get()); }, fonts_,
+                          data_folder_);
     }
     renderer_->draw(picture);
 }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
+
+#include "platform/image_decoder.h"
 
 namespace tessarim {
 namespace {
@@ -24,6 +27,19 @@ SDL_Rect between(Point top_left, Point bottom_right) {
     return {x, y, rounded(bottom_right.x) - x, rounded(bottom_right.y) - y};
 }
 
+constexpr std::array shrinks{4, 2, 1};
+
+/// An image that is shown at half its file's size or less is decoded that much smaller. That takes
+/// less time and memory, and fine tiles do not shimmer.
+int shrink_for(const Image& image, double pixels_per_logical_pixel) {
+    constexpr double tolerance = 1.001;
+    for (const int shrink : shrinks) {
+        if (pixels_per_logical_pixel * shrink <= image.files.front().density * tolerance)
+            return shrink;
+    }
+    return 1;
+}
+
 Uint8 opacity(double alpha) {
     return static_cast<Uint8>(rounded(std::min(alpha, 1.0) * 255));
 }
@@ -34,34 +50,48 @@ SDL_Texture* tinted(const Texture& texture, Color color, double alpha) {
     return texture.handle.get();
 }
 
+Sdl<SDL_Surface> decode(const std::filesystem::path& folder, const std::vector<ImageFile>& files,
+                        int shrink) {
+    for (const ImageFile& file : files) {
+        // A stand-in of lower density has that much less to lose.
+        const int own_shrink = std::max(1, shrink * file.density / files.front().density);
+        if (auto surface = decode_image(folder / file.path, own_shrink)) return surface;
+    }
+    throw std::runtime_error("cannot read the picture " + files.front().path);
+}
+
 } // namespace
 
-Renderer::Renderer(Sdl<SDL_Renderer> renderer, Fonts& fonts, std::filesystem::path data_folder)
-    : renderer_(std::move(renderer)),
+Renderer::Renderer(std::function<SDL_Renderer*()> start, Fonts& fonts,
+                   std::filesystem::path data_folder)
+    : start_(std::move(start)),
       fonts_(fonts),
       data_folder_(std::move(data_folder)),
       images_(image_budget),
       texts_(text_budget) {
-    SDL_SetRenderDrawBlendMode(handle(), SDL_BLENDMODE_BLEND);
+    // Left to itself this would happen in the decoding threads, where it is not safe.
+    IMG_Init(IMG_INIT_PNG);
+#ifdef __GLIBC__
+    // Or each of those threads would keep the memory of the largest image that it has decoded.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
 }
 
-Size Renderer::output_size() const {
+std::optional<Size> Renderer::output_size() const {
+    if (!renderer_) return std::nullopt;
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(handle(), &width, &height);
-    return {static_cast<double>(width), static_cast<double>(height)};
+    return Size{static_cast<double>(width), static_cast<double>(height)};
 }
 
 void Renderer::draw(const Picture& picture) {
     camera_ = picture.camera;
-    output_ = output_size();
+    decodings_ = decode_new_images(picture);
+    if (!renderer_) renderer_ = owned(start_(), "start drawing");
+    output_ = *output_size();
 
-    SDL_RenderSetClipRect(handle(), nullptr);
-    SDL_SetRenderDrawColor(handle(), 0, 0, 0, 255);
-    SDL_RenderClear(handle());
-    const SDL_Rect between_the_bars = to_pixels(camera_.view);
-    SDL_RenderSetClipRect(handle(), &between_the_bars);
-
+    clear();
     for (const auto& item : picture.items)
         std::visit([this](const auto& drawn) { draw(drawn); }, item);
     SDL_RenderFlush(handle());
@@ -69,23 +99,62 @@ void Renderer::draw(const Picture& picture) {
     texts_.end_frame();
 }
 
-void Renderer::draw(const DrawnImage& drawn) {
-    const Image& image = *drawn.image;
-    const auto make = [&] { return CachedImage{decode(image), drawn.image}; };
-    const Texture& texture = images_.get(&image, make).texture;
+void Renderer::present() {
+    SDL_RenderPresent(handle());
+}
 
-    const double density = texture.width / image.size.w;
+void Renderer::release_texture(const Image& image) {
+    for (const int shrink : shrinks) images_.erase({&image, shrink});
+}
+
+/// Side by side, since a new page brings ten cards at once. The threads share nothing with the
+/// game.
+Renderer::Decodings Renderer::decode_new_images(const Picture& picture) const {
+    Decodings decodings;
+    for (const auto& item : picture.items) {
+        const auto* drawn = std::get_if<DrawnImage>(&item);
+        if (!drawn) continue;
+        const ImageKey key = key_of(*drawn);
+        if (images_.contains(key) || decodings.contains(key)) continue;
+        decodings[key] =
+            std::async(std::launch::async, decode, data_folder_, drawn->image->files, key.second);
+    }
+    return decodings;
+}
+
+Renderer::ImageKey Renderer::key_of(const DrawnImage& drawn) const {
+    const double stretch =
+        std::max(drawn.bounds.w / drawn.source.w, drawn.bounds.h / drawn.source.h);
+    return {drawn.image.get(), shrink_for(*drawn.image, scale() * stretch)};
+}
+
+void Renderer::clear() {
+    SDL_RenderSetClipRect(handle(), nullptr);
+    SDL_SetRenderDrawBlendMode(handle(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(handle(), 0, 0, 0, 255);
+    SDL_RenderClear(handle());
+    const SDL_Rect between_the_bars = to_pixels(camera_.view);
+    SDL_RenderSetClipRect(handle(), &between_the_bars);
+}
+
+void Renderer::draw(const DrawnImage& drawn) {
+    const ImageKey key = key_of(drawn);
+    const auto make = [&] { return CachedImage{upload(*decodings_.at(key).get()), drawn.image}; };
+    const Texture& texture = images_.get(key, make).texture;
+
+    const Image& image = *drawn.image;
     const Rect& part = drawn.source;
-    const SDL_Rect source =
-        between(part.corner() * density, Point{part.right(), part.bottom()} * density);
+    const auto texel = [&](double x, double y) {
+        return Point{x * texture.width / image.size.w, y * texture.height / image.size.h};
+    };
+    const SDL_Rect source = between(texel(part.x, part.y), texel(part.right(), part.bottom()));
     const SDL_Rect target = to_pixels(drawn.bounds);
     SDL_RenderCopyEx(handle(), tinted(texture, drawn.tint, drawn.alpha), &source, &target, 0,
                      nullptr, drawn.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Renderer::draw(const DrawnText& drawn) {
-    const int pixel_size =
-        std::max(1, rounded(drawn.font.size * camera_.viewport.h / camera_.view.h));
+    const int pixel_size = std::max(1, rounded(drawn.font.size * scale()));
     const CachedText& text =
         texts_.get({drawn.text, drawn.font.face, pixel_size, drawn.outlined}, [&] {
             const auto rendered =
@@ -108,14 +177,6 @@ void Renderer::draw(const DrawnFill& drawn) {
     SDL_SetRenderDrawColor(handle(), drawn.color.red, drawn.color.green, drawn.color.blue,
                            opacity(drawn.alpha));
     SDL_RenderFillRect(handle(), &target);
-}
-
-Texture Renderer::decode(const Image& image) const {
-    for (const ImageFile& file : image.files) {
-        const Sdl<SDL_Surface> surface(IMG_Load((data_folder_ / file.path).c_str()));
-        if (surface) return upload(*surface);
-    }
-    throw sdl_error("read the picture " + image.files.front().path);
 }
 
 Texture Renderer::upload(SDL_Surface& surface) const {

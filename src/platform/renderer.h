@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <optional>
 #include <tuple>
 
 #include "platform/fonts.h"
@@ -13,15 +16,16 @@ namespace tessarim {
 /// Turns a Picture into pixels. Images are decoded, and texts rendered, when first drawn.
 class Renderer {
 public:
-    Renderer(Sdl<SDL_Renderer> renderer, Fonts& fonts, std::filesystem::path data_folder);
+    /// `start` runs in the first draw, while that picture's images are being decoded.
+    Renderer(std::function<SDL_Renderer*()> start, Fonts& fonts, std::filesystem::path data_folder);
 
-    SDL_Renderer* handle() const { return renderer_.get(); }
-    /// In pixels.
-    Size output_size() const;
+    /// In pixels; nothing before the first draw.
+    std::optional<Size> output_size() const;
 
     /// Throws if an image cannot be decoded and has no stand-in that can.
     void draw(const Picture& picture);
-    void release_texture(const Image& image) { images_.erase(&image); }
+    void present();
+    void release_texture(const Image& image);
 
 private:
     struct CachedImage {
@@ -34,24 +38,36 @@ private:
         int baseline = 0;
         int margin = 0;
     };
+    /// The image, and by how much it was shrunk.
+    using ImageKey = std::pair<const Image*, int>;
     /// The text, its face, its size in pixels, and whether it is outlined.
     using TextKey = std::tuple<std::string, std::string_view, int, bool>;
+    using Decodings = std::map<ImageKey, std::future<Sdl<SDL_Surface>>>;
 
+    Decodings decode_new_images(const Picture& picture) const;
+    void clear();
     void draw(const DrawnImage& drawn);
     void draw(const DrawnText& drawn);
     void draw(const DrawnFill& drawn);
 
-    Texture decode(const Image& image) const;
+    SDL_Renderer* handle() const { return renderer_.get(); }
+    /// Pixels per logical pixel.
+    double scale() const { return camera_.viewport.h / camera_.view.h; }
+    ImageKey key_of(const DrawnImage& drawn) const;
     Texture upload(SDL_Surface& surface) const;
     SDL_Rect to_pixels(Rect bounds) const;
 
+    std::function<SDL_Renderer*()> start_;
     Sdl<SDL_Renderer> renderer_;
     Fonts& fonts_;
     std::filesystem::path data_folder_;
-    TextureCache<const Image*, CachedImage> images_;
+    TextureCache<ImageKey, CachedImage> images_;
     TextureCache<TextKey, CachedText> texts_;
+
+    // Of the picture that is being drawn.
     Camera camera_;
     Size output_;
+    Decodings decodings_;
 };
 
 } // namespace tessarim

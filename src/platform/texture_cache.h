@@ -21,6 +21,8 @@ class TextureCache {
 public:
     explicit TextureCache(std::size_t budget_in_bytes) : budget_(budget_in_bytes) {}
 
+    bool contains(const Key& key) const { return slots_.contains(key); }
+
     const Entry& get(const Key& key, auto make) {
         auto found = slots_.find(key);
         if (found == slots_.end()) {

@@ -1,7 +1,8 @@
 #include "platform/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/image_decoder.h"
 
 namespace tessarim {
 namespace {
@@ -49,15 +50,20 @@ Window::Window(std::filesystem::path data_folder, std::span<const std::string_vi
                                      static_cast<int>(logical_screen.w),
                                      static_cast<int>(logical_screen.h), flags),
                     "open a window");
-    renderer_.emplace(owned(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
-                            "draw in the window"),
-                      fonts_, data_folder_);
+    renderer_.emplace([this] { return appear(); }, fonts_, data_folder_);
+}
 
+/// The window stays hidden until there is something to show, so a game that cannot start does not
+/// flash one up.
+SDL_Renderer* Window::appear() {
+    auto icon = std::async(std::launch::async, decode_image, data_folder_ / "ui/icon.png", 2);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) return nullptr;
+
+    if (const Sdl<SDL_Surface> pixels = icon.get()) SDL_SetWindowIcon(window_.get(), pixels.get());
     SDL_SetWindowMinimumSize(window_.get(), smallest_window.x, smallest_window.y);
-    if (const Sdl<SDL_Surface> icon{IMG_Load((data_folder_ / "ui/icon.png").c_str())}) {
-        SDL_SetWindowIcon(window_.get(), icon.get());
-    }
     SDL_ShowWindow(window_.get());
+    return renderer;
 }
 
 Window::~Window() {
@@ -120,7 +126,7 @@ double Window::pixels_per_point() const {
 void Window::show(Picture picture) {
     if (shown_ == picture && shown_size_ == display_size()) return;
     renderer_->draw(picture);
-    SDL_RenderPresent(renderer_->handle());
+    renderer_->present();
     shown_ = std::move(picture);
     shown_size_ = display_size();
 }

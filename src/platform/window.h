@@ -15,7 +15,9 @@ public:
            bool fullscreen);
     ~Window() override;
 
-    Size display_size() const override { return renderer_->output_size(); }
+    Size display_size() const override {
+        return renderer_->output_size().value_or(logical_screen.size());
+    }
 
     /// Passes what the player did on to the runtime. False once the window was closed.
     bool read_input(Runtime& runtime);
@@ -23,6 +25,7 @@ public:
     void show(Picture picture);
 
 private:
+    SDL_Renderer* appear();
     void handle(const SDL_Event& event, Runtime& runtime);
     void follow_text_entry(const Runtime& runtime);
     /// More than 1 on a high-density display.

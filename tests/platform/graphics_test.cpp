@@ -4,6 +4,7 @@
 
 #include "game/layout.h"
 #include "game/sounds.h"
+#include "platform/image_decoder.h"
 #include "platform/mixer.h"
 #include "platform/offscreen.h"
 #include "platform/system.h"
@@ -46,6 +47,7 @@ TEST(Art, TheOtherSetStandsInForAMissingOrBrokenFile) {
     fs::copy(data_folder() / "2023/1_0.png", data / "cut.png");
     fs::resize_file(data / "cut.png", 1000);
     std::ofstream(data / "text.png") << "no picture";
+    std::ofstream(data / "text.jpg") << "no picture";
 
     Offscreen screen(data, face::all);
     SpriteBank bank(screen);
@@ -56,6 +58,7 @@ TEST(Art, TheOtherSetStandsInForAMissingOrBrokenFile) {
         return (std::ostringstream() << std::ifstream(data / "shot.png").rdbuf()).str();
     };
 
+    EXPECT_EQ(decode_image(data / "text.jpg", 1), nullptr);
     const std::string expected = shot_of({{"good.png", 1}});
     for (const char* file : {"missing.png", "text.png", "cut.png"}) {
         EXPECT_TRUE(shot_of({{file, 2}, {"good.png", 1}}) == expected) << file;
