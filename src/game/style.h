@@ -15,6 +15,7 @@ constexpr Color gold{255, 208, 102};
 constexpr Color parchment{244, 236, 214};
 constexpr Color muted{184, 190, 208};
 constexpr Color warning{255, 128, 112};
+constexpr Color card_blue{48, 128, 224};
 constexpr Color green{0, 128, 0};
 } // namespace color
 

@@ -186,7 +186,7 @@ private:
         const std::string hint = unanswered_            ? no_answer()
                                  : finder_.is_seeking() ? words().cancel_hint
                                                         : words().lobby_hint;
-        const auto lines = wrap_text(runtime().graphics, hint, font, area.w);
+        const auto lines = wrap_evenly(runtime().graphics, hint, font, area.w);
         const double height = static_cast<double>(lines.size()) * font.line_height;
         canvas.lines(lines, area.centre() - Point{0, height / 2},
                      {font, Align::centre, area.w, unanswered_ ? color::warning : color::white});

@@ -12,6 +12,19 @@ std::vector<std::string> wrap_text(Graphics& graphics, std::string_view text, co
         text, [&](const std::string& line) { return graphics.text_width(line, font) <= width; });
 }
 
+std::vector<std::string> wrap_evenly(Graphics& graphics, std::string_view text, const Font& font,
+                                     double width) {
+    std::vector<std::string> lines = wrap_text(graphics, text, font, width);
+    if (lines.size() == 1) return lines;
+    for (double cut = width / 4; cut > font.size / 2.0; cut /= 2) {
+        auto narrower = wrap_text(graphics, text, font, width - cut);
+        if (narrower.size() > lines.size()) continue;
+        lines = std::move(narrower);
+        width -= cut;
+    }
+    return lines;
+}
+
 void Canvas::sprite(Sprite sprite, Point position, double alpha, Color tint) {
     stretched(sprite, sprites_.bounds(sprite, position), alpha, tint);
 }
@@ -57,6 +70,8 @@ double Canvas::lines(const std::vector<std::string>& lines, Point position,
 }
 
 double Canvas::paragraph(std::string_view text, Point position, const TextStyle& style) {
+    if (style.align == Align::centre)
+        return lines(wrap_evenly(graphics_, text, style.font, style.max_width), position, style);
     return lines(wrap_text(graphics_, text, style.font, style.max_width), position, style);
 }
 

@@ -20,6 +20,10 @@ struct TextStyle {
 std::vector<std::string> wrap_text(Graphics& graphics, std::string_view text, const Font& font,
                                    double width);
 
+/// Into as many lines as wrap_text, but of like length, as suits a centred text.
+std::vector<std::string> wrap_evenly(Graphics& graphics, std::string_view text, const Font& font,
+                                     double width);
+
 /// Collects what the instances draw into a Picture, leaving out what cannot be seen.
 class Canvas {
 public:

@@ -18,6 +18,7 @@ constexpr Pager::Layout pager_layout{
     strip_pages, strip_indicator_pitch, 393, {96, 178}, obj_progress_line};
 constexpr Point first_back_place{95, 100};
 constexpr double count_y = 338;
+constexpr Size page_mark_size{10, 12};
 constexpr Point card_level_place{200, 40};
 constexpr Point selected_place{34, 416};
 constexpr Point hint_place{265, 440};
@@ -36,7 +37,7 @@ public:
     using GameObject::GameObject;
 
     void on_create() override {
-        depth = depth_of::ornaments;
+        depth = depth_of::buttons;
         const SaveFile file = game().save.open();
         owned_ = owned_copies(file);
         pre_set() = match().set = load_deck(file);
@@ -72,6 +73,7 @@ public:
 
         const auto shown = cards_of_strip_page(game().pages.xcount_cards);
         for (const CardNumber card : shown) draw_count(canvas, card);
+        mark_pages_with_copies(canvas);
         canvas.text(numbered(words().card_level, level_of(shown.front()).value()), card_level_place,
                     {fonts().medium, Align::left, 320});
 
@@ -134,6 +136,19 @@ private:
         canvas.text("×" + std::to_string(count), {game().cards.x[card] + card_size.w / 2, count_y},
                     {font_figures, Align::centre, card_size.w,
                      count > 0 ? color::gold : color::muted, count > 0 ? 1 : 0.5});
+    }
+
+    /// Most of the 28 pages are empty for a long time, so the bar shows where to look.
+    void mark_pages_with_copies(Canvas& canvas) const {
+        const Rect bar = world().first(obj_page_bar)->bounds();
+        for (int page = 1; page <= strip_pages; ++page) {
+            const auto has_copies = [this](CardNumber card) { return spare(card) > 0; };
+            if (std::ranges::none_of(cards_of_strip_page(page), has_copies)) continue;
+            const Rect mark = Rect::around(
+                {bar.x + strip_indicator_pitch * (page - 0.5), bar.centre().y}, page_mark_size);
+            canvas.fill(mark, color::white);
+            canvas.fill(mark.inset(1), color::card_blue);
+        }
     }
 
     Copies owned_;

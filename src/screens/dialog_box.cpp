@@ -24,7 +24,7 @@ constexpr double shade = 0.6;
 DialogBox::Layout DialogBox::lay_out(const Dialog& dialog) const {
     const Font font = game_.fonts().medium;
     Layout layout;
-    layout.lines = wrap_text(game_.runtime.graphics, dialog.text, font, inner_width);
+    layout.lines = wrap_evenly(game_.runtime.graphics, dialog.text, font, inner_width);
 
     const double text_height = static_cast<double>(layout.lines.size()) * font.line_height + gap;
     const double entry_space = dialog.kind == Dialog::Kind::text ? entry_height + gap : 0;

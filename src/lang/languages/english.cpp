@@ -84,7 +84,8 @@ Strings english(Title title) {
                 "If the touching sides of your card and two of the opponent's cards add up to the "
                 "same sum,",
                 "you take both, even when their values are higher than yours.",
-                "In this example 2 + 6 makes 8 on one side and 1 + 7 makes 8 on the other,",
+                "In this example 2\u00A0+\u00A06 makes 8 on one side and 1\u00A0+\u00A07 makes 8 "
+                "on the other,",
                 "so both red cards are taken.",
                 "4. Playing",
                 "To play a card, drag it from your hand onto a free field.",

@@ -85,7 +85,8 @@ Strings french(Title title) {
                 "Si les côtés en contact de votre carte et de deux cartes adverses donnent la même "
                 "somme,",
                 "vous capturez les deux, même si leurs valeurs dépassent les vôtres.",
-                "Dans cet exemple, 2 + 6 font 8 d'un côté et 1 + 7 font 8 de l'autre,",
+                "Dans cet exemple, 2\u00A0+\u00A06 font 8 d'un côté et 1\u00A0+\u00A07 font 8 de "
+                "l'autre,",
                 "si bien que les deux cartes rouges sont capturées.",
                 "4. Jouer",
                 "Pour jouer une carte, faites-la glisser de votre main vers une case libre.",

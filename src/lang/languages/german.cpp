@@ -83,7 +83,8 @@ Strings german(Title title) {
                 "Ergeben die angrenzenden Seiten deiner Karte und zweier gegnerischer Karten "
                 "jeweils dieselbe Summe,",
                 "eroberst du beide, selbst wenn ihre Werte höher sind als deine.",
-                "In diesem Beispiel ergibt 2 + 6 auf der einen Seite 8 und 1 + 7 auf der anderen "
+                "In diesem Beispiel ergibt 2\u00A0+\u00A06 auf der einen Seite 8 und "
+                "1\u00A0+\u00A07 auf der anderen "
                 "ebenfalls 8,",
                 "also werden beide roten Karten erobert.",
                 "4. Spielablauf",

@@ -83,7 +83,8 @@ Strings italian(Title title) {
                 "Se i lati a contatto della tua carta e di due carte avversarie danno la stessa "
                 "somma,",
                 "le catturi entrambe, anche se i loro valori sono più alti dei tuoi.",
-                "In questo esempio 2 + 6 fa 8 da un lato e 1 + 7 fa 8 dall'altro,",
+                "In questo esempio 2\u00A0+\u00A06 fa 8 da un lato e 1\u00A0+\u00A07 fa 8 "
+                "dall'altro,",
                 "quindi catturi entrambe le carte rosse.",
                 "4. Come si gioca",
                 "Per giocare una carta, trascinala dalla tua mano su una casella libera.",

@@ -83,7 +83,8 @@ Strings spanish(Title title) {
                 "3. La regla Plus",
                 "Si los lados en contacto de tu carta y de dos cartas rivales dan la misma suma,",
                 "capturas las dos, aunque sus valores sean mayores que los tuyos.",
-                "En este ejemplo, 2 + 6 suman 8 por un lado y 1 + 7 suman 8 por el otro,",
+                "En este ejemplo, 2\u00A0+\u00A06 suman 8 por un lado y 1\u00A0+\u00A07 suman 8 "
+                "por el otro,",
                 "así que capturas las dos cartas rojas.",
                 "4. Cómo jugar",
                 "Para jugar una carta, arrástrala desde tu mano a una casilla libre.",
