@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -101,9 +102,7 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-} // namespace
-
-Sdl<SDL_Surface> decode_image(const std::filesystem::path& path, int shrink) {
+Sdl<SDL_Surface> decode_file(const std::filesystem::path& path, int shrink) {
     if (path.extension() == ".jpg") {
         const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
         return file ? JpegDecoder().decode(file.get(), shrink) : nullptr;
@@ -113,6 +112,33 @@ Sdl<SDL_Surface> decode_image(const std::filesystem::path& path, int shrink) {
     if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), pixel_format, 0));
     for (; surface && shrink > 1; shrink /= 2) surface = halved(*surface);
     return surface;
+}
+
+bool prepare_for_threads() {
+    // Left to itself this would happen in the threads, where it is not safe.
+    IMG_Init(IMG_INIT_PNG);
+#ifdef __GLIBC__
+    // Or each thread's heap would keep the memory of the largest image that it has decoded.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
+    return true;
+}
+
+} // namespace
+
+Decoding start_decoding(std::filesystem::path folder, std::vector<ImageFile> files, int shrink) {
+    [[maybe_unused]] static const bool prepared = prepare_for_threads();
+    return std::async(
+        std::launch::async, [folder = std::move(folder), files = std::move(files), shrink] {
+            Sdl<SDL_Surface> surface;
+            for (const ImageFile& file : files) {
+                // A stand-in of lower density has that much less to lose.
+                const int own_shrink = std::max(1, shrink * file.density / files.front().density);
+                if (!surface) surface = decode_file(folder / file.path, own_shrink);
+            }
+            SDL_TLSCleanup();
+            return surface;
+        });
 }
 
 } // namespace tessarim

@@ -1,13 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
+#include <vector>
 
 #include "platform/sdl.h"
+#include "runtime/picture.h"
 
 namespace tessarim {
 
-/// Decodes a PNG or JPEG file at its size divided by `shrink`, which is 1, 2 or 4. Null if the
-/// file is missing or broken.
-Sdl<SDL_Surface> decode_image(const std::filesystem::path& path, int shrink);
+/// The pixels of an image once they are decoded; null if none of its files could be.
+using Decoding = std::future<Sdl<SDL_Surface>>;
+
+/// Decodes the first of the PNG or JPEG files that it can, on a thread of its own, at its size
+/// divided by `shrink`, which is 1, 2 or 4.
+Decoding start_decoding(std::filesystem::path folder, std::vector<ImageFile> files, int shrink);
 
 } // namespace tessarim

@@ -1,10 +1,6 @@
 #include "platform/renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <malloc.h>
-
-#include "platform/image_decoder.h"
 
 namespace tessarim {
 namespace {
@@ -50,16 +46,6 @@ SDL_Texture* tinted(const Texture& texture, Color color, double alpha) {
     return texture.handle.get();
 }
 
-Sdl<SDL_Surface> decode(const std::filesystem::path& folder, const std::vector<ImageFile>& files,
-                        int shrink) {
-    for (const ImageFile& file : files) {
-        // A stand-in of lower density has that much less to lose.
-        const int own_shrink = std::max(1, shrink * file.density / files.front().density);
-        if (auto surface = decode_image(folder / file.path, own_shrink)) return surface;
-    }
-    throw std::runtime_error("cannot read the picture " + files.front().path);
-}
-
 } // namespace
 
 Renderer::Renderer(std::function<SDL_Renderer*()> start, Fonts& fonts,
@@ -68,14 +54,7 @@ Renderer::Renderer(std::function<SDL_Renderer*()> start, Fonts& fonts,
       fonts_(fonts),
       data_folder_(std::move(data_folder)),
       images_(image_budget),
-      texts_(text_budget) {
-    // Left to itself this would happen in the decoding threads, where it is not safe.
-    IMG_Init(IMG_INIT_PNG);
-#ifdef __GLIBC__
-    // Or each of those threads would keep the memory of the largest image that it has decoded.
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
-#endif
-}
+      texts_(text_budget) {}
 
 std::optional<Size> Renderer::output_size() const {
     if (!renderer_) return std::nullopt;
@@ -116,8 +95,7 @@ Renderer::Decodings Renderer::decode_new_images(const Picture& picture) const {
         if (!drawn) continue;
         const ImageKey key = key_of(*drawn);
         if (images_.contains(key) || decodings.contains(key)) continue;
-        decodings[key] =
-            std::async(std::launch::async, decode, data_folder_, drawn->image->files, key.second);
+        decodings[key] = start_decoding(data_folder_, drawn->image->files, key.second);
     }
     return decodings;
 }
@@ -139,10 +117,15 @@ void Renderer::clear() {
 
 void Renderer::draw(const DrawnImage& drawn) {
     const ImageKey key = key_of(drawn);
-    const auto make = [&] { return CachedImage{upload(*decodings_.at(key).get()), drawn.image}; };
+    const Image& image = *drawn.image;
+    const auto make = [&] {
+        const Sdl<SDL_Surface> pixels = decodings_.at(key).get();
+        if (!pixels)
+            throw std::runtime_error("cannot read the picture " + image.files.front().path);
+        return CachedImage{upload(*pixels), drawn.image};
+    };
     const Texture& texture = images_.get(key, make).texture;
 
-    const Image& image = *drawn.image;
     const Rect& part = drawn.source;
     const auto texel = [&](double x, double y) {
         return Point{x * texture.width / image.size.w, y * texture.height / image.size.h};

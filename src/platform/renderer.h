@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <optional>
 #include <tuple>
 
 #include "platform/fonts.h"
+#include "platform/image_decoder.h"
 #include "platform/texture_cache.h"
 
 struct SDL_Rect;
@@ -42,7 +42,7 @@ private:
     using ImageKey = std::pair<const Image*, int>;
     /// The text, its face, its size in pixels, and whether it is outlined.
     using TextKey = std::tuple<std::string, std::string_view, int, bool>;
-    using Decodings = std::map<ImageKey, std::future<Sdl<SDL_Surface>>>;
+    using Decodings = std::map<ImageKey, Decoding>;
 
     Decodings decode_new_images(const Picture& picture) const;
     void clear();

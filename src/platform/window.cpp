@@ -56,7 +56,7 @@ Window::Window(std::filesystem::path data_folder, std::span<const std::string_vi
 /// The window stays hidden until there is something to show, so a game that cannot start does not
 /// flash one up.
 SDL_Renderer* Window::appear() {
-    auto icon = std::async(std::launch::async, decode_image, data_folder_ / "ui/icon.png", 2);
+    Decoding icon = start_decoding(data_folder_, {{"ui/icon.png"}}, 2);
     SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return nullptr;
 

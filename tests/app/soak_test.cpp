@@ -38,6 +38,7 @@ TEST(Soak, RandomInputBreaksNothing) {
             }
             visited.insert(players[n].room());
             players[n].driver().picture();
+            if (action % 500 == 0) players[n].driver().render();
             if (action % 20 == 0) {
                 ASSERT_TRUE(players[n].save.passes_all_guards()) << "frame " << frames;
             }

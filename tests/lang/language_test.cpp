@@ -4,7 +4,7 @@
 
 #include "lang/url_encode.h"
 #include "runtime/text.h"
-#include "support/player.h"
+#include "support/local_server.h"
 
 namespace tessarim {
 namespace {
@@ -101,6 +101,31 @@ TEST(Language, EveryScreenIsLegibleInEveryLanguage) {
         player.wait_for(result_controller);
         look();
     }
+}
+
+TEST(Labels, FollowTheObjectsThatExist) {
+    test::LocalServer server;
+    const test::LocalServer::Line line;
+    test::Player player;
+    server.connect(player, line);
+    player.start();
+    player.click(obj_online);
+    World& world = player.game().world();
+    EXPECT_FALSE(player.reads("REGIST"));
+    world.add(std::make_unique<Instance>(player.game().runtime), obj_registration, {500, 400})
+        .alpha = 0.3;
+    const std::vector<DrawnText> texts = player.driver().texts();
+    const auto label = std::ranges::find(texts, "REGISTRATION", &DrawnText::text);
+    ASSERT_NE(label, texts.end());
+    EXPECT_EQ(label->alpha, 0.3);
+    EXPECT_EQ(label->bounds.centre().x, 600);
+    EXPECT_TRUE(player.reads(player.game().words.word_register_phrase));
+
+    player.click(obj_client);
+    player.answer("12345"); // one frame, so the refusal is still on its way
+    EXPECT_TRUE(player.reads("STATUS: CONNECTING..."));
+    world.destroy(obj_host);
+    EXPECT_FALSE(player.reads("STATUS"));
 }
 
 TEST(UrlEncode, EscapesAllButLettersDigitsAndEightMarks) {

@@ -127,6 +127,7 @@ struct LossyHttp : CurlHttp {
 
 template <class Network>
 void play_on_loopback(Online& test) {
+    setenv("no_proxy", "*", 1);
     server::Service service({"Welcome, all"});
     server::Listener listener(service, "127.0.0.1:0");
     const std::jthread serving([&](std::stop_token stop) {

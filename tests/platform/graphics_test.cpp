@@ -58,7 +58,7 @@ TEST(Art, TheOtherSetStandsInForAMissingOrBrokenFile) {
         return (std::ostringstream() << std::ifstream(data / "shot.png").rdbuf()).str();
     };
 
-    EXPECT_EQ(decode_image(data / "text.jpg", 1), nullptr);
+    EXPECT_EQ(start_decoding(data, {{"text.jpg"}}, 1).get(), nullptr);
     const std::string expected = shot_of({{"good.png", 1}});
     for (const char* file : {"missing.png", "text.png", "cut.png"}) {
         EXPECT_TRUE(shot_of({{file, 2}, {"good.png", 1}}) == expected) << file;
