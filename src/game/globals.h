@@ -92,6 +92,7 @@ struct MatchGlobals {
     Deck set;
     Table<HandSlot, HandEntry> comp_c;
 
+    Sprite opponent_portrait = Sprite::none;
     Board board;
     /// Who placed the card on each field, whoever holds it now.
     Table<Field, Owner> field_control;

@@ -112,6 +112,7 @@ constexpr ObjectId obj_verdict{"obj_verdict"};
 constexpr ObjectId result_controller{"result_controller"};
 constexpr ObjectId win_card_controller{"win_card_controller"};
 constexpr ObjectId lose_card_controller{"lose_card_controller"};
+constexpr ObjectId obj_portrait{"obj_portrait"};
 constexpr ObjectId obj_blank_card{"obj_blank_card"};
 
 // Online

@@ -32,7 +32,8 @@ void MatchController::begin(const Opening& opening) {
     match().board.field_el = opening.field_el;
     match().side = opening.begins;
     position_ = {match().board, hand_of(match().set), {}, opening.begins};
-    lay_table(game(), opening.opponent_portrait, opening.title);
+    match().opponent_portrait = opening.opponent_portrait;
+    lay_table(game(), opening.title);
 
     for (const HandSlot slot : HandSlot::all()) {
         if (const auto card = position_.player_hand[slot]) {

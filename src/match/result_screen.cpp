@@ -14,7 +14,8 @@ constexpr double caption_width = 1100;
 constexpr double earnings_y = 570;
 constexpr double draw_hint_y = 600;
 /// Where the cards would be, on a result screen that has none.
-constexpr Point emblem_place{380, 258};
+constexpr Point player_portrait_place{456, 293};
+constexpr Point opponent_portrait_place{660, 293};
 
 Sprite ribbon_for(const Sprites& sprites, std::optional<Owner> winner) {
     if (winner == Owner::player) return sprites.banner_win;
@@ -82,7 +83,8 @@ void show_notice(Context& game, ResultNotice notice) {
 void show_plain_result(Context& game, const Instance& caller, const ResultNotice& notice) {
     clear_table(game, caller);
     show_notice(game, notice);
-    game.spawn<Ornament>(obj_logo_2, emblem_place, game.sprites.logo_emblem);
+    game.spawn<Ornament>(obj_portrait, player_portrait_place, game.sprites.portrait_player);
+    game.spawn<Ornament>(obj_portrait, opponent_portrait_place, game.match.opponent_portrait);
     game.world().create(obj_ok, ok_place);
 }
 

@@ -49,15 +49,14 @@ public:
 /// Draws the two sides' portraits and scores, whose turn it is, and where the held card would land.
 class ScoreController : public GameObject {
 public:
-    ScoreController(Context& game, Sprite opponent_portrait, std::string title)
-        : GameObject(game), opponent_portrait_(opponent_portrait), title_(std::move(title)) {
+    ScoreController(Context& game, std::string title) : GameObject(game), title_(std::move(title)) {
         depth = depth_of::ornaments;
     }
 
     void on_draw(Canvas& canvas) const override {
         draw_side(canvas, Owner::player, sprites().portrait_player, sprites().score_blue,
                   match().score_1);
-        draw_side(canvas, Owner::opponent, opponent_portrait_, sprites().score_red,
+        draw_side(canvas, Owner::opponent, match().opponent_portrait, sprites().score_red,
                   match().score_2);
         canvas.text(title_, match_title_place,
                     {fonts().small, Align::centre, card_size.w, color::muted});
@@ -87,7 +86,6 @@ private:
         canvas.stretched(sprites().field_glow, Rect::at(field_point(*target), card_size).inset(-4));
     }
 
-    Sprite opponent_portrait_;
     std::string title_;
 };
 
@@ -107,12 +105,12 @@ Point hand_place(Owner side, HandSlot slot) {
     return {columns_of(side)[place % 2], field_point(Field(3 * (place / 2) + 1)).y};
 }
 
-void lay_table(Context& game, Sprite opponent_portrait, std::string title) {
+void lay_table(Context& game, std::string title) {
     add_background(game, game.sprites.background_match);
     game.runtime.rooms.add_layer(board_layer,
                                  [&game](Canvas& canvas) { draw_board(canvas, game.sprites); });
     game.spawn<ElementsController>(elements_controller, {});
-    game.spawn<ScoreController>(score_controller, {}, opponent_portrait, std::move(title));
+    game.spawn<ScoreController>(score_controller, {}, std::move(title));
     game.spawn<Ornament>(obj_arrow_side, turn_arrow_place(game.match.side),
                          game.sprites.turn_arrow);
 }

@@ -11,6 +11,6 @@ Point hand_place(Owner side, HandSlot slot);
 
 /// Adds the background, the board, the portraits and scores, the turn arrow and the element marks.
 /// The title stands above the player's hand.
-void lay_table(Context& game, Sprite opponent_portrait, std::string title);
+void lay_table(Context& game, std::string title);
 
 } // namespace tessarim
