@@ -1,5 +1,7 @@
 #include "game/sprites.h"
 
+#include "game/member.h"
+
 namespace tessarim {
 namespace {
 
@@ -7,7 +9,7 @@ constexpr int hd_density = 2;
 constexpr Point large_portrait_origin{300, 0};
 
 struct InterfacePicture {
-    Sprite Sprites::*handle;
+    Member<Sprites, Sprite> handle;
     const char* file;
     Point origin{};
 };

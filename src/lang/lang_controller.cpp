@@ -1,6 +1,7 @@
 #include "lang/lang_controller.h"
 
 #include "game/layout.h"
+#include "game/member.h"
 #include "lang/language.h"
 #include "lang/lobby_panel.h"
 
@@ -9,11 +10,11 @@ namespace {
 
 struct Label {
     ObjectId object;
-    Text Strings::*text;
+    Member<Strings, Text> text;
     Point offset{103, 15};
     double max_width = 176;
     Align align = Align::centre;
-    Font LanguageFonts::*font = &LanguageFonts::large;
+    Member<LanguageFonts, Font> font = &LanguageFonts::large;
 };
 
 constexpr Label labels[] = {

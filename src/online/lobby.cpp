@@ -28,7 +28,7 @@ constexpr std::size_t longest_typed_room_id = 16;
 struct Mode {
     ObjectId button;
     Point place;
-    bool Waiting::*waiting;
+    Member<Waiting, bool> waiting;
 };
 
 constexpr Mode quick_mode{obj_quick, {606, 632}, &Waiting::quick};

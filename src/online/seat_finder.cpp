@@ -8,7 +8,7 @@ namespace tessarim {
 
 using protocol::Status;
 
-void SeatFinder::seek(std::string target, bool OnlineGlobals::Waiting::*button) {
+void SeatFinder::seek(std::string target, Member<OnlineGlobals::Waiting, bool> button) {
     cancel();
     target_ = std::move(target);
     game_.online.ready_or_not.*button = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/member.h"
 #include "online/errand.h"
 #include "online/visit.h"
 #include "protocol/room.h"
@@ -13,7 +14,7 @@ public:
     SeatFinder(Context& game, Visit& visit) : game_(game), visit_(visit) {}
 
     /// `target` asks the server for the seat; `button` is lit until the search ends.
-    void seek(std::string target, bool OnlineGlobals::Waiting::*button);
+    void seek(std::string target, Member<OnlineGlobals::Waiting, bool> button);
     void cancel();
     bool is_seeking() const { return !target_.empty(); }
 

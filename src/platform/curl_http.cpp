@@ -18,6 +18,13 @@ std::size_t receive(char* data, std::size_t, std::size_t length, void* destinati
     return length;
 }
 
+/// Otherwise giving up on a request waits for a name lookup that hangs, and the frames with it.
+void never_wait_for_a_lookup([[maybe_unused]] CURL* handle) {
+#if LIBCURL_VERSION_NUM >= 0x075700
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+#endif
+}
+
 } // namespace
 
 class CurlHttp::Transfer {
@@ -33,21 +40,14 @@ public:
         curl_easy_setopt(handle(), CURLOPT_HTTPHEADER, headers_.get());
         curl_easy_setopt(handle(), CURLOPT_TIMEOUT_MS, timeout_ms);
         curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
-#if LIBCURL_VERSION_NUM >= 0x075700
-        // Otherwise giving up waits for a name lookup that hangs, and the frames with it.
-        curl_easy_setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
-#endif
+        never_wait_for_a_lookup(handle());
         curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, receive);
         curl_easy_setopt(handle(), CURLOPT_WRITEDATA, &reply_.result);
         curl_multi_add_handle(multi_, handle());
     }
-    ~Transfer() {
-        curl_multi_remove_handle(multi_, handle());
-    }
+    ~Transfer() { curl_multi_remove_handle(multi_, handle()); }
 
-    CURL* handle() const {
-        return easy_.get();
-    }
+    CURL* handle() const { return easy_.get(); }
 
     HttpReply finish(CURLcode outcome) {
         long http_status = 0;

@@ -10,7 +10,7 @@ namespace tessarim {
 /// A choice between on and off.
 struct Switch {
     const char* key;
-    bool Settings::*value;
+    Member<Settings, bool> value;
 };
 
 constexpr Switch training_switch{"training", &Settings::training_on};

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/member.h"
 #include "game/progress.h"
 #include "save/guards.h"
 #include "save/ini.h"
@@ -12,7 +13,7 @@ namespace tessarim {
 struct GuardedEntry {
     const char* section;
     std::string key;
-    std::string GuardStrings::*guard_string;
+    Member<GuardStrings, std::string> guard_string;
     std::string key_part;
 };
 

@@ -32,9 +32,10 @@ public:
     explicit Crowd(test::Choices& input) : input_(input) {}
 
     void act() {
-        constexpr void (Crowd::*actions[])() = {
-            &Crowd::enter,     &Crowd::chat,        &Crowd::take_seat, &Crowd::act_in_room,
-            &Crowd::play_well, &Crowd::ask_outcome, &Crowd::send_raw,  &Crowd::wait};
+        using Action = decltype(&Crowd::enter);
+        constexpr Action actions[] = {&Crowd::enter,       &Crowd::chat,      &Crowd::take_seat,
+                                      &Crowd::act_in_room, &Crowd::play_well, &Crowd::ask_outcome,
+                                      &Crowd::send_raw,    &Crowd::wait};
         (this->*input_.one_of(actions))();
     }
 

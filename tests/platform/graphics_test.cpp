@@ -62,10 +62,8 @@ TEST(Art, TheOtherSetStandsInForAMissingOrBrokenFile) {
     const std::string expected = shot_of({{"good.png", 1}});
     for (const char* file : {"missing.png", "text.png", "cut.png"}) {
         EXPECT_TRUE(shot_of({{file, 2}, {"good.png", 1}}) == expected) << file;
-        EXPECT_THAT(([&] {
-                        shot_of({{file, 2}});
-                    }),
-                    ThrowsMessage<std::runtime_error>(HasSubstr(file)));
+        const std::vector<ImageFile> alone{{file, 2}};
+        EXPECT_THAT([&] { shot_of(alone); }, ThrowsMessage<std::runtime_error>(HasSubstr(file)));
     }
 }
 

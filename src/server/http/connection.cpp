@@ -17,7 +17,8 @@ constexpr std::size_t max_request_size = 4096;
 /// Empty if the request has no such header.
 std::string_view last_header(const HttpRequest& request, std::string_view name) {
     const auto [first, end] = request.equal_range(name);
-    return first == end ? std::string_view() : std::prev(end)->value();
+    if (first == end) return {};
+    return std::prev(end)->value();
 }
 
 Reply answer(const HttpRequest& request, const Peer& peer, Service& service) {
