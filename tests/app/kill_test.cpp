@@ -15,12 +15,16 @@ constexpr int start_money = 1'000'000;
 constexpr int start_copies = 10'000;
 constexpr CardNumber bought_card{131}; // no opponent, draw or deck here has it
 
-/// Buys, saves decks and settles matches until it is killed.
-[[noreturn]] void keep_writing(test::Player& player, int ready_pipe) {
+/// Buys, saves decks and settles matches until it is killed. Most moments change nothing on disk,
+/// so it tells the pipe when it begins the given write, and the kill comes in or soon after that.
+[[noreturn]] void keep_writing(test::Player& player, int pipe, int writes_to_go) {
     player.start();
     while (!player.dialog().empty()) player.answer("yes");
     test::Monkey monkey(player, 1);
-    if (write(ready_pipe, "!", 1) != 1) _exit(1);
+    player.disk.really_syncs = true;
+    player.disk.before_each_file = [&] {
+        if (--writes_to_go == 0 && write(pipe, "!", 1) != 1) _exit(1);
+    };
 
     for (std::uint64_t task = player.options.seed;; ++task) {
         if (task % 3 == 0) {
@@ -38,6 +42,7 @@ constexpr CardNumber bought_card{131}; // no opponent, draw or deck here has it
             }
         } else {
             player.start_random_battle();
+            player.play_for(task % 2 == 0 ? Owner::player : Owner::opponent);
         }
         monkey.find_main_menu();
     }
@@ -52,6 +57,7 @@ TEST(Kill, AtAnyMomentTheSaveFileIsWhole) {
         player.save.set(entry::count(CardNumber(card)), start_copies);
     Random random(1);
     int kills_after_a_write = 0;
+    int kills_inside_a_write = 0;
 
     for (int round = 0; round < kills; ++round) {
         player.save.set(entry::balance(), start_money);
@@ -61,10 +67,11 @@ TEST(Kill, AtAnyMomentTheSaveFileIsWhole) {
 
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
+        const int write_to_hit = random.roll(1, 10);
         const pid_t game = fork();
         if (game == 0) {
             try {
-                keep_writing(player, ready[1]);
+                keep_writing(player, ready[1], write_to_hit);
             } catch (const std::exception& error) {
                 std::cerr << error.what() << '\n';
                 _exit(1);
@@ -74,7 +81,7 @@ TEST(Kill, AtAnyMomentTheSaveFileIsWhole) {
         const Descriptor reading_end(ready[0]);
         char signal_of_readiness = 0;
         ASSERT_EQ(read(reading_end.number(), &signal_of_readiness, 1), 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(random.roll(0, 150'000)));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.roll(0, 1000)));
         kill(game, SIGKILL);
         int status = 0;
         waitpid(game, &status, 0);
@@ -88,8 +95,10 @@ TEST(Kill, AtAnyMomentTheSaveFileIsWhole) {
                       500,
                   0);
         kills_after_a_write += player.save.text() != before;
+        kills_inside_a_write += std::filesystem::remove(player.save.file().string() + ".new");
     }
     EXPECT_GT(kills_after_a_write, 0);
+    std::cout << kills_inside_a_write << " of " << kills << " kills fell inside a write\n";
 }
 
 } // namespace

@@ -13,6 +13,19 @@ int from_environment(const char* name, int fallback) {
     return value ? std::stoi(value) : fallback;
 }
 
+/// Left to themselves, the monkeys would never wait in the lobby long enough to meet.
+void arrange_online_match(std::array<test::Player, 2>& players,
+                          std::vector<test::Monkey>& monkeys) {
+    for (std::size_t n = 0; n < players.size(); ++n) {
+        monkeys[n].find_main_menu();
+        players[n].click(obj_options);
+        players[n].click(obj_reset);
+        players[n].answer("yes");
+        for (const ObjectId button : {obj_online, obj_quick}) players[n].click(button);
+    }
+    for (test::Player& player : players) player.wait_for(match_controller);
+}
+
 /// Two monkeys share a server. SOAK_FRAMES and SOAK_SEED make a longer or another run.
 TEST(Soak, RandomInputBreaksNothing) {
     const int seed = from_environment("SOAK_SEED", 1);
@@ -29,7 +42,13 @@ TEST(Soak, RandomInputBreaksNothing) {
     }
 
     std::set<RoomId> visited;
+    int online_matches = 0;
     for (int frames = 0, action = 1; frames < length; ++action) {
+        if (action % 1000 == 0 && !players[0].game().is_online() &&
+            !players[1].game().is_online()) {
+            arrange_online_match(players, monkeys);
+            ++online_matches;
+        }
         for (std::size_t n = 0; n < players.size(); ++n) {
             const int taken = monkeys[n].act();
             if (n == 0) {
@@ -42,11 +61,13 @@ TEST(Soak, RandomInputBreaksNothing) {
             if (action % 20 == 0) {
                 ASSERT_TRUE(players[n].save.passes_all_guards()) << "frame " << frames;
             }
-            // An online match is left when it ends, which takes the other player too.
-            if (action % 150 == 0 && !players[n].game().is_online()) monkeys[n].find_main_menu();
+            // An online match can be left only once it has ended, which takes the other player too.
+            const bool needs_the_other = players[n].game().is_online() && !players[n].sees(obj_ok);
+            if (action % 150 == 0 && !needs_the_other) monkeys[n].find_main_menu();
         }
     }
     EXPECT_EQ(visited.size(), 9u) << "a screen was never reached";
+    EXPECT_GE(online_matches, length / 50'000) << "an online match never ended";
 }
 
 TEST(Soak, TheSameSeedAndInputGiveTheSameGame) {

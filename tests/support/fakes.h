@@ -43,8 +43,10 @@ public:
     std::optional<int> calls_left;
     /// Only a benchmark can tell, so the tests save the time.
     bool really_syncs = false;
+    std::function<void()> before_each_file = [] {};
 
     int create(const std::filesystem::path& file) override {
+        before_each_file();
         return fails() ? -1 : Disk::create(file);
     }
     long write(int descriptor, std::string_view bytes) override {
