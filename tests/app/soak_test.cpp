@@ -14,14 +14,12 @@ int from_environment(const char* name, int fallback) {
 }
 
 /// Left to themselves, the monkeys would never wait in the lobby long enough to meet.
-void arrange_online_match(std::array<test::Player, 2>& players,
-                          std::vector<test::Monkey>& monkeys) {
-    for (std::size_t n = 0; n < players.size(); ++n) {
-        monkeys[n].find_main_menu();
-        players[n].click(obj_options);
-        players[n].click(obj_reset);
-        players[n].answer("yes");
-        for (const ObjectId button : {obj_online, obj_quick}) players[n].click(button);
+void arrange_online_match(std::array<test::Player, 2>& players) {
+    for (test::Player& player : players) {
+        player.click(obj_options);
+        player.click(obj_reset);
+        player.answer("yes");
+        for (const ObjectId button : {obj_online, obj_quick}) player.click(button);
     }
     for (test::Player& player : players) player.wait_for(match_controller);
 }
@@ -41,12 +39,14 @@ TEST(Soak, RandomInputBreaksNothing) {
         monkeys.emplace_back(player, 2 * seed + monkeys.size());
     }
 
+    const auto time_passes = [&](int frames) { server.pass_frames(frames); };
     std::set<RoomId> visited;
     int online_matches = 0;
     for (int frames = 0, action = 1; frames < length; ++action) {
         if (action % 1000 == 0 && !players[0].game().is_online() &&
             !players[1].game().is_online()) {
-            arrange_online_match(players, monkeys);
+            for (test::Monkey& monkey : monkeys) monkey.find_main_menu(time_passes);
+            arrange_online_match(players);
             ++online_matches;
         }
         for (std::size_t n = 0; n < players.size(); ++n) {
@@ -61,9 +61,9 @@ TEST(Soak, RandomInputBreaksNothing) {
             if (action % 20 == 0) {
                 ASSERT_TRUE(players[n].save.passes_all_guards()) << "frame " << frames;
             }
-            // An online match can be left only once it has ended, which takes the other player too.
+            // An online match is left to the two of them; alone, one would only sit out a forfeit.
             const bool needs_the_other = players[n].game().is_online() && !players[n].sees(obj_ok);
-            if (action % 150 == 0 && !needs_the_other) monkeys[n].find_main_menu();
+            if (action % 150 == 0 && !needs_the_other) monkeys[n].find_main_menu(time_passes);
         }
     }
     EXPECT_EQ(visited.size(), 9u) << "a screen was never reached";

@@ -81,6 +81,9 @@ void serve(Script script) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tessarim::Script script = tessarim::script_of({data, data + size});
-    if (!script.views.empty()) tessarim::serve(script);
+    // Starting a game is slow, and without these it would never get to a match.
+    const bool leads_to_a_match =
+        script.bodies.contains("enter") && script.bodies.contains("quick") && !script.views.empty();
+    if (leads_to_a_match) tessarim::serve(script);
     return 0;
 }

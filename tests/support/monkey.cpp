@@ -1,5 +1,7 @@
 #include "support/monkey.h"
 
+#include "driver/commands.h"
+
 namespace tessarim::test {
 
 int Monkey::act() {
@@ -49,7 +51,7 @@ void Monkey::answer() {
     player_.driver().answer(answers[random_.roll(0, takes_text ? 5 : 1)]);
 }
 
-void Monkey::find_main_menu() {
+void Monkey::find_main_menu(const std::function<void(int)>& time_passes) {
     player_.driver().release();
     player_.wait(200);
     for (int tries = 0; tries < 1000; ++tries) {
@@ -65,9 +67,11 @@ void Monkey::find_main_menu() {
             if (player_.sees(win_card_controller))
                 player_.click(player_.blue_cards().at(0)->bounds().centre());
             player_.wait(30);
+            time_passes(30);
         }
     }
-    throw std::runtime_error("cannot leave the room " + std::string(player_.room()));
+    player_.driver().take_sounds();
+    throw std::runtime_error("cannot leave this screen: " + run_command(player_.driver(), "state"));
 }
 
 } // namespace tessarim::test

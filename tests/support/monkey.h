@@ -14,7 +14,8 @@ public:
     /// Does one thing, and returns how many frames that took. It never leaves the game.
     int act();
     /// Gets back to the main menu as a person would. Throws if the screen cannot be left.
-    void find_main_menu();
+    /// `time_passes` is told of the frames spent waiting, so that a server's clock can keep up.
+    void find_main_menu(const std::function<void(int)>& time_passes = [](int) {});
 
 private:
     Point any_point();
