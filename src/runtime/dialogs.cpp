@@ -62,6 +62,12 @@ void Dialogs::handle(ButtonEvent event, Point position) {
     }
 }
 
+void Dialogs::drop_orphans(const World& world) {
+    std::erase_if(queue_, [&](const Dialog& dialog) {
+        return dialog.owner != InstanceId::none && !world.find(dialog.owner);
+    });
+}
+
 void Dialogs::deliver() {
     if (!current() || !current()->answer) return;
     const Dialog closed = std::move(queue_.front());

@@ -3,8 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "runtime/canvas.h"
-#include "runtime/pointer.h"
+#include "runtime/world.h"
 
 namespace tessarim {
 
@@ -16,6 +15,8 @@ struct Dialog {
     /// Runs on yes or OK, with what was entered.
     std::function<void(const std::string&)> on_accept{};
     std::size_t max_characters = 0;
+    /// Who asked; a message belongs to nobody.
+    InstanceId owner = InstanceId::none;
 
     std::string entry{};
     /// What an input method has composed and not yet committed.
@@ -53,6 +54,8 @@ public:
     void answer(bool accepted);
     void handle(ButtonEvent event, Point position);
 
+    /// Closes, unanswered, the dialogs of instances that are gone.
+    void drop_orphans(const World& world);
     /// Closes the current dialog if it has its answer.
     void deliver();
     void draw(Canvas& canvas) const;

@@ -18,20 +18,13 @@ void Instance::fade_in(double goal) {
 
 void Instance::ask(std::string question, std::function<void()> on_yes) {
     runtime_.dialogs.open({Dialog::Kind::question, std::move(question),
-                           while_alive([on_yes](const std::string&) { on_yes(); })});
+                           [on_yes](const std::string&) { on_yes(); }, 0, id_});
 }
 
 void Instance::ask_text(std::string prompt, std::size_t max_characters,
                         std::function<void(const std::string&)> on_entered) {
-    runtime_.dialogs.open({Dialog::Kind::text, std::move(prompt),
-                           while_alive(std::move(on_entered)), max_characters});
-}
-
-std::function<void(const std::string&)> Instance::while_alive(
-    std::function<void(const std::string&)> handler) {
-    return [&world = runtime_.world, id = id_, handler](const std::string& entry) {
-        if (world.find(id)) handler(entry);
-    };
+    runtime_.dialogs.open(
+        {Dialog::Kind::text, std::move(prompt), std::move(on_entered), max_characters, id_});
 }
 
 void Instance::count_down_alarms() {

@@ -70,7 +70,7 @@ protected:
     /// One frame of a fade: 0.05 more alpha, ending exactly on the goal.
     void fade_in(double goal = 1);
 
-    // Dialogs whose answer is dropped if this instance is gone by then.
+    // Dialogs that close by themselves if this instance goes.
     void ask(std::string question, std::function<void()> on_yes);
     void ask_text(std::string prompt, std::size_t max_characters,
                   std::function<void(const std::string&)> on_entered);
@@ -78,8 +78,6 @@ protected:
 private:
     friend class World;
 
-    std::function<void(const std::string&)> while_alive(
-        std::function<void(const std::string&)> handler);
     void count_down_alarms();
 
     Runtime& runtime_;

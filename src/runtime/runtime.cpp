@@ -11,11 +11,13 @@ void Runtime::run_frame() {
         }
     }
     for (const HttpReply& reply : http.poll()) world.send(reply);
+    dialogs.drop_orphans(world);
     dialogs.deliver();
 
     world.run_alarms();
     world.run_steps();
     rooms.enter_pending(world);
+    dialogs.drop_orphans(world);
     world.sweep();
 }
 

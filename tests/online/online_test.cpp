@@ -199,6 +199,7 @@ TEST_F(Online, EachWayToAMatchCanBeCancelledAndQuickPairs) {
     run_until([&] { return bob.game().online.online_hosts == 0; });
 
     for (Player* player : present) player->click(obj_quick);
+    bob.click(obj_add); // the dialog must not follow him into the match
     run_until([&] { return ann.room() == room::game && bob.room() == room::game; }, 120);
     play_and_pick();
 }
