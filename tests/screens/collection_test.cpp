@@ -38,7 +38,11 @@ TEST_F(Collection, EveryCardIsSoldAtItsPriceAndRefusedOneMarlBelow) {
             open(obj_shop);
             turn_to_page((n - 1) / 10, 14);
             ASSERT_EQ(blue_cards().size(), 10u);
-            ASSERT_EQ(game().world().all_at(find(blue(n)).bounds().centre()).size(), 1u);
+            const Instance& card = find(blue(n));
+            for (const Instance* other : game().world().all()) {
+                ASSERT_TRUE(other == &card || !card.bounds().touches(other->bounds()))
+                    << other->object().name();
+            }
             click(blue(n));
 
             const Entries bought{{"value/m_n", "0"},
@@ -200,6 +204,18 @@ TEST_F(Collection, AGrantNeverMakesAnEditedBalanceReal) {
     save.tamper(entry::balance(), "99999");
     start();
     EXPECT_EQ(game().wallet.money, game().wallet.up_money);
+    EXPECT_EQ(save.entries().at("value/m_n"), "99999");
+
+    // Edited while the game runs, the saved balance is passed over and the grant adds to the
+    // balance in memory.
+    save.set(entry::balance(), 300);
+    start();
+    click(obj_shop);
+    save.set(entry::owed(Draw::buy_2), 1);
+    save.tamper(entry::balance(), "99999");
+    click(obj_back_b);
+    ASSERT_TRUE(sees(obj_coins));
+    EXPECT_EQ(game().wallet.money, 300 + game().wallet.up_money);
     EXPECT_EQ(save.entries().at("value/m_n"), "99999");
 }
 
