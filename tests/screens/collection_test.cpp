@@ -131,7 +131,7 @@ TEST_F(Collection, SaveMovesCopiesBetweenDeckAndCountsAndBackDiscards) {
 }
 
 TEST_F(Collection, NoRunOfDragsTurnsAndSavesCreatesOrLosesACopy) {
-    for (const auto& [card, copies] : {std::pair{1, 1}, {3, 9}, {7, 2}, {12, 3}})
+    for (const auto& [card, copies] : {std::pair{1, 1}, {3, 9}, {7, 2}, {12, 3}, {138, 2}})
         save.set(entry::count(CardNumber(card)), copies);
     const Copies owned = owned_copies(save.read());
     open(obj_cards);
@@ -143,8 +143,10 @@ TEST_F(Collection, NoRunOfDragsTurnsAndSavesCreatesOrLosesACopy) {
         if (roll <= 75 && !blue_cards().empty()) {
             drag(*random.choose(blue_cards()),
                  {random.roll(-200, 2400) / 2.0, random.roll(0, 1300) / 2.0});
+        } else if (roll <= 82) {
+            turn_to_page(random.choose(std::array{0, 1, 2, 26, 27}), 28);
         } else if (roll <= 88) {
-            turn_to_page(random.roll(0, 2), 28);
+            click(roll % 2 ? obj_page_left : obj_page_right);
         } else if (roll <= 98) {
             decks_saved += load_deck(save.read()) != game().cards.pre_set;
             click(obj_save_cards);
