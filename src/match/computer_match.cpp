@@ -100,8 +100,11 @@ void ComputerMatch::show_result(Owner winner) {
 }
 
 void ComputerMatch::take(CardNumber card) {
-    const bool stored =
-        edit_save(game(), [&](SaveFile& file) { file.guarded_update(entry::count(card), +1); });
+    const bool stored = match().level_number == challenge_level_number
+                            ? earnings_.reward_saved
+                            : edit_save(game(), [&](SaveFile& file) {
+                                  file.guarded_update(entry::count(card), +1);
+                              });
     if (stored) play_sound(game(), sound::earn);
     show_notice(game(),
                 {Owner::player, stored ? words().card_won : words().save_failed, earnings_});

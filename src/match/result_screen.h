@@ -9,6 +9,10 @@ struct Earnings {
     int marl = 0;
     /// Whether a reward draw waits on the main menu.
     bool draw = false;
+    /// Whether a ladder step's reward card is already saved. A step cannot be played again, so
+    /// its reward is kept the moment it is won, and closing the game before the click loses
+    /// nothing.
+    bool reward_saved = false;
 };
 
 /// What a result screen says around its cards.

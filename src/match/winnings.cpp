@@ -1,5 +1,6 @@
 #include "match/winnings.h"
 
+#include "match/deals.h"
 #include "save/grants.h"
 #include "save/levels.h"
 
@@ -25,10 +26,12 @@ Earnings record_level(Context& game, SaveFile& file, Level level) {
 }
 
 Earnings record_step(Context& game, SaveFile& file) {
-    const int won = challenge_step(file).value();
+    const ChallengeStep step = challenge_step(file);
+    const int won = step.value();
     file.guarded_write(entry::challenge(), won + 1);
 
     Earnings earnings;
+    earnings.reward_saved = file.guarded_update(entry::count(reward_card(step)), +1).written;
     if (won % steps_per_draw == 0) owe(file, Draw::buy_4, earnings);
     if (won + 1 == ladder_finished.value()) earnings.marl = buy_3(game, file);
     return earnings;

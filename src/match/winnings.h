@@ -5,8 +5,8 @@
 
 namespace tessarim {
 
-/// Saves the progress that a won offline match brings. Marl is granted at once; a reward draw is
-/// noted as owed, for the main menu to make.
+/// Saves the progress that a won offline match brings. Marl and a ladder step's reward card are
+/// granted at once; a reward draw is noted as owed, for the main menu to make.
 Earnings record_win(Context& game, SaveFile& file);
 
 } // namespace tessarim

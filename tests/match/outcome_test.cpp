@@ -160,17 +160,27 @@ TEST_F(Outcome, ALadderStepGivesItsRewardOrCostsNothing) {
     wait_for(obj_ok);
     EXPECT_THAT(changes(), IsEmpty());
 
+    // The reward is kept as the step is decided, since the step cannot be played again; the
+    // click that takes it adds nothing more.
+    const Entries won{{"levels/challenge", "2"}, {"value/c121", "1"}};
     reach(Owner::player, [&] { start_challenge_step(); });
+    EXPECT_EQ(changes(), won);
     take_a_card();
-    EXPECT_EQ(changes(), (Entries{{"levels/challenge", "2"}, {"value/c121", "1"}}));
+    EXPECT_EQ(changes(), won);
     click(obj_ok);
     EXPECT_EQ(match().set, deck_of({1, 2, 3, 4, 5}));
+
+    reach(Owner::player, [&] { start_challenge_step(); });
+    start();
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(changes(), (Entries{{"levels/challenge", "3"}, {"value/c122", "1"}}));
 }
 
 TEST_F(Outcome, TheLaddersTenthAndLastStepsEarnGrants) {
     save.set(entry::challenge(), 10);
     reach(Owner::player, [&] { start_challenge_step(); });
-    EXPECT_EQ(changes(), (Entries{{"levels/challenge", "11"}, {"owed/buy_4", "1"}}));
+    EXPECT_EQ(changes(),
+              (Entries{{"levels/challenge", "11"}, {"owed/buy_4", "1"}, {"value/c130", "1"}}));
 
     save.set(entry::owed(Draw::buy_4), 0);
     save.set(entry::challenge(), 20);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "game/layout.h"
@@ -155,20 +156,31 @@ TEST(ComputerPlayer, ChoosesAsWellAsAnExhaustiveSearch) {
     }
 }
 
+/// The one that looks least far ahead and, of those, is most often careless.
+Strength weakest_computer() {
+    std::vector<Strength> all{random_battle_strength};
+    for (const Level level : Level::all()) all.push_back(strength_of(level));
+    for (const ChallengeStep step : ChallengeStep::all()) {
+        if (step != ladder_finished) all.push_back(strength_of(step));
+    }
+    return *std::ranges::max_element(all, {}, [](Strength strength) {
+        return std::pair(-strength.depth, strength.careless_percent);
+    });
+}
+
 TEST(ComputerPlayer, EvenTheWeakestMostlyTakesACapture) {
     Random random(4);
-    for (const Strength weakest : {strength_of(Level(1)), strength_of(ChallengeStep(20))}) {
-        int chances = 0;
-        int taken = 0;
-        while (chances < 500) {
-            const Position position = random_position(random.roll(1, 8), random);
-            if (plain_minimax(position, 1) == plain_minimax(position, 0)) continue;
-            ++chances;
-            taken += position.after(choice_of({position, weakest, random})).score(position.side) >
-                     position.score(position.side);
-        }
-        EXPECT_GT(taken, 300);
+    const Strength weakest = weakest_computer();
+    int chances = 0;
+    int taken = 0;
+    while (chances < 1000) {
+        const Position position = random_position(random.roll(1, 8), random);
+        if (plain_minimax(position, 1) == plain_minimax(position, 0)) continue;
+        ++chances;
+        taken += position.after(choice_of({position, weakest, random})).score(position.side) >
+                 position.score(position.side);
     }
+    EXPECT_GT(taken, 600) << weakest.depth << ", " << weakest.careless_percent << " % careless";
 }
 
 TEST(Deals, AChallengeStepFixesBothHandsButForOneCard) {

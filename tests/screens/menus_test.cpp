@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "screens/level_paging.h"
 #include "support/player.h"
 
@@ -67,6 +69,24 @@ TEST_F(Menus, TheLevelSelectOpensOnTheNextLevelAndShowsOnePageAtATime) {
         }
     }
     EXPECT_EQ(find({"obj_level_v_", 3}).sprite, game().sprites.level_cleared);
+}
+
+TEST_F(Menus, EachRivalPlaysFiveDifferentCardsOfItsOwnCardLevel) {
+    save.set(entry::level(Level(59)), 1);
+    const std::string prepared = save.text();
+    for (const int level : {1, 23, 60}) {
+        save.set_text(prepared);
+        start();
+        start_level(Level(level));
+        ASSERT_EQ(match().level_number, level);
+        std::set<CardNumber> cards;
+        for (const HandEntry entry : match().comp_c) {
+            const CardNumber card = number_of(entry.in_hand().value());
+            EXPECT_EQ(level_of(card).value(), rival_of(Level(level)).value()) << level;
+            cards.insert(card);
+        }
+        EXPECT_EQ(cards.size(), 5u) << level;
+    }
 }
 
 TEST_F(Menus, TheLaddersButtonWaitsUntilItHasFadedIn) {
