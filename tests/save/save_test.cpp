@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "save/collection.h"
 #include "save/grants.h"
 #include "save/levels.h"
 #include "save/options.h"
 #include "save/save_store.h"
 #include "support/player.h"
+#include "support/save_folder.h"
 
 namespace tessarim {
 namespace {
@@ -141,6 +144,38 @@ TEST_F(Save, AnyArtSettingButZeroMeansHd) {
         EXPECT_EQ(art_setting(file), art) << line;
         flip_art_setting(file);
         EXPECT_EQ(file.plain().read("settings", "hd"), art == ArtSet::hd ? "0" : "1");
+    }
+}
+
+TEST(GuardStrings, AreRefusedUnlessEachHasItsLengthInLetters) {
+    const test::SaveFolder scratch;
+    const std::filesystem::path file = scratch.path() / "guards.ini";
+    const auto write_with = [&](const std::string& key, const std::string& value) {
+        std::ofstream ini(file);
+        ini << "[guards]\n";
+        for (const auto& [each, letters] : {std::pair{"money", 39},
+                                            {"level", 35},
+                                            {"set_1", 29},
+                                            {"set_2", 29},
+                                            {"set_3", 29},
+                                            {"set_4", 29},
+                                            {"set_5", 29}}) {
+            if (each != key) ini << each << " = " << std::string(letters, each[1]) << '\n';
+        }
+        if (!value.empty()) ini << key << " = " << value << '\n';
+    };
+
+    write_with("set_5", std::string(29, 'Z'));
+    EXPECT_EQ(load_guard_strings(file).set[DeckSlot(5)], std::string(29, 'Z'));
+    for (const auto& [key, value] : {std::pair{"money", std::string(38, 'a')},
+                                     {"level", std::string(36, 'a')},
+                                     {"set_2", std::string(28, 'a') + "1"},
+                                     {"set_4", std::string(27, 'a') + "\xC3\xA4"},
+                                     {"set_5", std::string()}}) {
+        write_with(key, value);
+        EXPECT_THAT([&] { load_guard_strings(file); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(std::string(key) + " must be")))
+            << value;
     }
 }
 

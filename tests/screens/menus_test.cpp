@@ -128,5 +128,53 @@ TEST_F(Menus, ADialogIsAnsweredByItsButtonsAndHidesWhatIsBeneath) {
     EXPECT_EQ(room(), room::game);
 }
 
+TEST_F(Menus, TheTutorialTellsEveryLineAndShowsItsExamplesOnRealCards) {
+    /// The colours of the card faces in the upper row of an example, then "/", then those in the
+    /// lower row, which shows how it ends.
+    const auto faces = [&] {
+        std::string upper, lower;
+        for (const auto& item : driver().picture().items) {
+            const auto* image = std::get_if<DrawnImage>(&item);
+            if (!image) continue;
+            const std::string& file = image->image->files.front().path;
+            if (!file.starts_with("2023/") ||
+                file.find_first_not_of("0123456789", 5) + 6 != file.size())
+                continue;
+            (image->bounds.y < 400 ? upper : lower) += file.ends_with("_0.png") ? 'r' : 'b';
+        }
+        return upper + '/' + lower;
+    };
+    const struct {
+        int page;
+        std::vector<std::string> comparisons;
+        std::string faces;
+    } examples[] = {
+        {2, {"6 > 3"}, "br/bb"},
+        {3, {"5 = 5", "3 = 3"}, "rbr/bbb"},
+        {4, {"2 + 6 = 8", "1 + 7 = 8"}, "rbr/bbb"},
+    };
+
+    for (const char* lang : {"en", "ja"}) {
+        SCOPED_TRACE(lang);
+        options.lang = lang;
+        start();
+        click(obj_tutorial);
+        const std::string between_lines = options.lang == "ja" ? "" : " ";
+        std::string told;
+        for (int page = 0; page < 7; ++page) {
+            for (const DrawnText& text : driver().texts()) told += text.text + between_lines;
+            for (const auto& example : examples) {
+                if (example.page != page) continue;
+                for (const std::string& comparison : example.comparisons)
+                    EXPECT_TRUE(reads(comparison)) << comparison;
+                EXPECT_EQ(faces(), example.faces) << page;
+            }
+            if (page < 6) click(obj_page_right);
+        }
+        for (const Text& line : game().words.tutorial_m)
+            EXPECT_THAT(told, testing::HasSubstr(line));
+    }
+}
+
 } // namespace
 } // namespace tessarim
