@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 
 #include "app/frame_clock.h"
 #include "app/game.h"
@@ -35,12 +36,22 @@ void play(const Options& options) {
 } // namespace
 } // namespace tessarim
 
-int main(int argc, char** argv) try {
-    const auto options =
-        tessarim::parse_options(argc, argv, "Tessarim, a card battle on nine fields.");
-    if (options) tessarim::play(*options);
-    return 0;
-} catch (const std::exception& error) {
-    std::cerr << "tessarim: " << error.what() << '\n';
-    return 1;
+int main(int argc, char** argv) {
+    std::optional<tessarim::Options> options;
+    try {
+        options = tessarim::parse_options(argc, argv, "Tessarim, a card battle on nine fields.");
+    } catch (const std::exception& error) {
+        std::cerr << "tessarim: " << error.what() << '\n';
+        return 1;
+    }
+    if (!options) return 0;
+
+    try {
+        tessarim::play(*options);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "tessarim: " << error.what() << '\n';
+        tessarim::show_fatal_error(error.what());
+        return 1;
+    }
 }

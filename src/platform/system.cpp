@@ -39,4 +39,10 @@ bool runs_on_android() {
     return std::string_view(SDL_GetPlatform()) == "Android";
 }
 
+void show_fatal_error(const std::string& text) {
+    std::string sentence = text;
+    if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z') sentence[0] -= 'a' - 'A';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessarim", sentence.c_str(), nullptr);
+}
+
 } // namespace tessarim

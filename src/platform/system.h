@@ -12,5 +12,8 @@ std::filesystem::path default_save_folder();
 /// The language code of the system locale, such as "de".
 std::string system_language();
 bool runs_on_android();
+/// Tells a player who started the game from a menu, and has no terminal, why it stopped. Does
+/// nothing where no window can be shown.
+void show_fatal_error(const std::string& text);
 
 } // namespace tessarim
