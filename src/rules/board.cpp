@@ -17,7 +17,6 @@ struct Pair {
 /// Same and Plus chain. The first pair that qualifies wins, so the order decides matches.
 class Surroundings {
 public:
-    constexpr Surroundings() = default;
     constexpr Surroundings(int field, std::initializer_list<int> neighbours,
                            std::initializer_list<std::array<int, 2>> pairs) {
         for (const int other : neighbours) neighbours_[neighbour_count_++] = beside(field, other);
