@@ -16,7 +16,6 @@ Ini::Ini(const std::string& text) : parsed_(std::make_unique<Parsed>()) {
     parsed_->LoadData(readable);
 }
 
-Ini::Ini(Ini&&) noexcept = default;
 Ini::~Ini() = default;
 
 std::optional<std::string> Ini::read(const char* section, const std::string& key) const {

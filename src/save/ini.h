@@ -10,7 +10,6 @@ namespace tessarim {
 class Ini {
 public:
     explicit Ini(const std::string& text);
-    Ini(Ini&&) noexcept;
     ~Ini();
 
     std::optional<std::string> read(const char* section, const std::string& key) const;
