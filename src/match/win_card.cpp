@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/widgets.h"
+#include "game/layout.h"
 #include "match/captured.h"
 #include "match/deals.h"
 #include "match/result_screen.h"

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "cards/move.h"
+#include "game/layout.h"
 #include "game/sounds.h"
-#include "game/widgets.h"
+#include "game/style.h"
 #include "lang/strings.h"
 #include "match/lose_card.h"
 #include "match/win_card.h"

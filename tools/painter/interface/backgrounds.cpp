@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "painter/drawing/path.h"
-#include "painter/mosaic/ornaments.h"
+#include "painter/mosaic/mason.h"
 #include "painter/palette.h"
 
 namespace tessarim::painter {
