@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/layout.h"
+#include "match/computer_player.h"
 #include "screens/level_paging.h"
 
 namespace tessarim::test {

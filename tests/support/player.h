@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
-#include "match/computer_player.h"
+#include "rules/position.h"
 #include "support/fakes.h"
 #include "support/save_folder.h"
 
