@@ -1,6 +1,10 @@
 #pragma once
 
-#include "game/context.h"
+#include <string>
+
+#include "game/globals.h"
+#include "game/member.h"
+#include "game/sprites.h"
 #include "save/save_file.h"
 
 // The player's choices on the options screen. They have no guards.
