@@ -35,9 +35,8 @@ struct Pages {
 };
 
 struct Wallet {
-    int money = 0;      ///< the balance in Marl
-    int up_money = 0;   ///< the bonus of the last card-and-currency draw
-    int draw_coins = 0; ///< the last reward screen: 1 a card and coins, 2 five cards
+    int money = 0;    ///< the balance in Marl
+    int up_money = 0; ///< the bonus of the last card-and-currency draw
 };
 
 struct CardGlobals {
