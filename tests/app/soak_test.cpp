@@ -42,6 +42,7 @@ TEST(Soak, RandomInputBreaksNothing) {
     const auto time_passes = [&](int frames) { server.pass_frames(frames); };
     std::set<RoomId> visited;
     int online_matches = 0;
+    std::array<int, 2> actions_online{};
     for (int frames = 0, action = 1; frames < length; ++action) {
         if (action % 1000 == 0 && !players[0].game().is_online() &&
             !players[1].game().is_online()) {
@@ -60,9 +61,15 @@ TEST(Soak, RandomInputBreaksNothing) {
             if (action % 500 == 0) players[n].driver().render();
             if (action % 20 == 0) {
                 ASSERT_TRUE(players[n].save.passes_all_guards()) << "frame " << frames;
+                // The game never damages its own file, so none is ever set aside.
+                ASSERT_FALSE(exists(players[n].save.path() / "Init.ini.damaged-1"))
+                    << "frame " << frames;
             }
             // An online match is left to the two of them; alone, one would only sit out a forfeit.
-            const bool needs_the_other = players[n].game().is_online() && !players[n].sees(obj_ok);
+            // One that lasts far longer than any match could is sat out all the same.
+            actions_online[n] = players[n].game().is_online() ? actions_online[n] + 1 : 0;
+            const bool needs_the_other = players[n].game().is_online() &&
+                                         !players[n].sees(obj_ok) && actions_online[n] < 3000;
             if (action % 150 == 0 && !needs_the_other) monkeys[n].find_main_menu(time_passes);
         }
     }
