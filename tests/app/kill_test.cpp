@@ -100,6 +100,8 @@ TEST(Kill, AtAnyMomentTheSaveFileIsWhole) {
 
         // Each copy cost 1600 and each win brought 500, so half a purchase would show.
         ASSERT_TRUE(player.save.passes_all_guards()) << "round " << round;
+        // Nor did the game, when it started again, find anything wrong with the file.
+        ASSERT_FALSE(exists(player.save.path() / "Init.ini.damaged-1")) << "round " << round;
         const SaveFile file = player.save.read();
         EXPECT_EQ((*file.check(entry::balance()) + 1600 * *file.check(entry::count(bought_card)) -
                    start_money) %
