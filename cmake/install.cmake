@@ -1,6 +1,6 @@
-# The programs look for their data in ../share/tessarim, so these two places are fixed.
+# The programs look for their data in ../share/games/tessarim, so these two places are fixed.
 install(TARGETS tessarim tessarim-server tessarim-drive RUNTIME DESTINATION bin)
-install(DIRECTORY ${TESSARIM_DATA_DIR} DESTINATION share)
+install(DIRECTORY ${TESSARIM_DATA_DIR} DESTINATION share/games)
 
 install(FILES ${TESSARIM_DATA_DIR}/ui/icon.png
         DESTINATION share/icons/hicolor/256x256/apps RENAME tessarim.png)

@@ -5,7 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # The build folder has the shape of an installation, so the programs find their data in both.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-set(TESSARIM_DATA_DIR ${PROJECT_BINARY_DIR}/share/tessarim)
+set(TESSARIM_DATA_DIR ${PROJECT_BINARY_DIR}/share/games/tessarim)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
 if(TESSARIM_CHECKED)

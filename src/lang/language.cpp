@@ -36,6 +36,10 @@ Strings load_language(const Settings& settings) {
                                                                    : Title::tessarim);
 }
 
+bool is_language(std::string_view code) {
+    return std::ranges::find(languages, code, &Language::code) != languages.end();
+}
+
 std::string next_language(std::string_view lang) {
     return std::string(languages[(place_of(lang) + 1) % languages.size()].code);
 }

@@ -17,7 +17,7 @@ std::string environment(const char* name) {
 
 std::filesystem::path data_folder() {
     const auto program = std::filesystem::read_symlink("/proc/self/exe");
-    return program.parent_path().parent_path() / "share" / "tessarim";
+    return program.parent_path().parent_path() / "share" / "games" / "tessarim";
 }
 
 std::filesystem::path default_save_folder() {

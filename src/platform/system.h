@@ -5,7 +5,8 @@
 
 namespace tessarim {
 
-/// share/tessarim beside the folder of the running program.
+/// share/games/tessarim beside the folder of the running program. Not share/tessarim, which is
+/// the save folder too when the game is installed into ~/.local.
 std::filesystem::path data_folder();
 /// $XDG_DATA_HOME/tessarim
 std::filesystem::path default_save_folder();

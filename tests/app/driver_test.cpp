@@ -47,9 +47,14 @@ TEST_F(DriverCommands, AnswerABadLineWithAnError) {
 }
 
 TEST(Options, ABadOneIsExplainedInOneLine) {
-    const std::vector<const char*> cases[] = {
-        {"--nope"}, {"--seed", "-1"}, {"--seed", "x"}, {"--lang"}, {"--server", "file:///etc"},
-        {"stray"}};
+    const std::vector<const char*> cases[] = {{"--nope"},
+                                              {"--seed", "-1"},
+                                              {"--seed", "x"},
+                                              {"--lang"},
+                                              {"--lang", "jp"},
+                                              {"--lang", "EN"},
+                                              {"--server", "file:///etc"},
+                                              {"stray"}};
     for (std::vector<const char*> arguments : cases) {
         const std::string culprit = arguments.front();
         arguments.insert(arguments.begin(), "tessarim");

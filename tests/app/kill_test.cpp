@@ -15,29 +15,38 @@ constexpr int start_money = 1'000'000;
 constexpr int start_copies = 10'000;
 constexpr CardNumber bought_card{131}; // no opponent, draw or deck here has it
 
+/// What the game was about when it was killed.
+enum Task : char { buying, saving_a_deck, playing };
+
 /// Buys, saves decks and settles matches until it is killed. Most moments change nothing on disk,
-/// so it tells the pipe when it begins the given write, and the kill comes in or soon after that.
+/// so it tells the pipe what it is doing when it begins the given write, and the kill comes in or
+/// soon after that.
 [[noreturn]] void keep_writing(test::Player& player, int pipe, int writes_to_go) {
     player.start();
     while (!player.dialog().empty()) player.answer("yes");
     test::Monkey monkey(player, 1);
     player.disk.really_syncs = true;
+    Task doing = buying;
     player.disk.before_each_file = [&] {
-        if (--writes_to_go == 0 && write(pipe, "!", 1) != 1) _exit(1);
+        if (--writes_to_go == 0 && write(pipe, &doing, 1) != 1) _exit(1);
     };
 
     for (std::uint64_t task = player.options.seed;; ++task) {
-        if (task % 3 == 0) {
+        doing = static_cast<Task>(task % 3);
+        if (doing == buying) {
             player.click(obj_shop);
             player.turn_to_page(level_of(bought_card).offset(), CardLevel::last);
             for (int n = 0; n < 2; ++n) player.click(mass_p(index_of(bought_card)));
-        } else if (task % 3 == 1) {
+        } else if (doing == saving_a_deck) {
             player.click(obj_cards);
             for (const DeckSlot slot : DeckSlot::all()) {
                 for (const Instance* card :
                      player.game().world().all_at(slot_place(slot) + Point{80, 80}))
                     player.drag(*card, {0, 0});
-                player.drag(*player.blue_cards().back(), slot_place(slot));
+                // A deck that stays as it was would not be written again.
+                const CardNumber card((slot.offset() + task) % 5 + 1);
+                player.drag(*player.game().world().all(mass_p(index_of(card))).back(),
+                            slot_place(slot));
                 player.click(obj_save_cards);
             }
         } else {
@@ -58,6 +67,7 @@ TEST(Kill, AtAnyMomentTheSaveFileIsWhole) {
     Random random(1);
     int kills_after_a_write = 0;
     int kills_inside_a_write = 0;
+    std::array<int, 3> kills_while{};
 
     for (int round = 0; round < kills; ++round) {
         player.save.set(entry::balance(), start_money);
@@ -79,8 +89,9 @@ TEST(Kill, AtAnyMomentTheSaveFileIsWhole) {
         }
         close(ready[1]);
         const Descriptor reading_end(ready[0]);
-        char signal_of_readiness = 0;
-        ASSERT_EQ(read(reading_end.number(), &signal_of_readiness, 1), 1);
+        Task killed_while = buying;
+        ASSERT_EQ(read(reading_end.number(), &killed_while, 1), 1);
+        ++kills_while.at(killed_while);
         std::this_thread::sleep_for(std::chrono::microseconds(random.roll(0, 1000)));
         kill(game, SIGKILL);
         int status = 0;
@@ -89,6 +100,8 @@ TEST(Kill, AtAnyMomentTheSaveFileIsWhole) {
 
         // Each copy cost 1600 and each win brought 500, so half a purchase would show.
         ASSERT_TRUE(player.save.passes_all_guards()) << "round " << round;
+        // Nor did the game, when it started again, find anything wrong with the file.
+        ASSERT_FALSE(exists(player.save.path() / "Init.ini.damaged-1")) << "round " << round;
         const SaveFile file = player.save.read();
         EXPECT_EQ((*file.check(entry::balance()) + 1600 * *file.check(entry::count(bought_card)) -
                    start_money) %
@@ -98,7 +111,10 @@ TEST(Kill, AtAnyMomentTheSaveFileIsWhole) {
         kills_inside_a_write += std::filesystem::remove(player.save.file().string() + ".new");
     }
     EXPECT_GT(kills_after_a_write, 0);
-    std::cout << kills_inside_a_write << " of " << kills << " kills fell inside a write\n";
+    for (const int each : kills_while) EXPECT_GT(each, 0) << "no kill while doing one of them";
+    std::cout << kills_inside_a_write << " of " << kills << " kills fell inside a write; "
+              << kills_while[buying] << " while buying, " << kills_while[saving_a_deck]
+              << " while saving a deck, " << kills_while[playing] << " in a match\n";
 }
 
 } // namespace

@@ -42,7 +42,10 @@ TEST(Soak, RandomInputBreaksNothing) {
     const auto time_passes = [&](int frames) { server.pass_frames(frames); };
     std::set<RoomId> visited;
     int online_matches = 0;
-    for (int frames = 0, action = 1; frames < length; ++action) {
+    std::array<int, 2> frames_online{};
+    int sat_out = 0;
+    int frames = 0;
+    for (int action = 1; frames < length; ++action) {
         if (action % 1000 == 0 && !players[0].game().is_online() &&
             !players[1].game().is_online()) {
             for (test::Monkey& monkey : monkeys) monkey.find_main_menu(time_passes);
@@ -60,14 +63,28 @@ TEST(Soak, RandomInputBreaksNothing) {
             if (action % 500 == 0) players[n].driver().render();
             if (action % 20 == 0) {
                 ASSERT_TRUE(players[n].save.passes_all_guards()) << "frame " << frames;
+                // The game never damages its own file, so none is ever set aside.
+                ASSERT_FALSE(exists(players[n].save.path() / "Init.ini.damaged-1"))
+                    << "frame " << frames;
             }
             // An online match is left to the two of them; alone, one would only sit out a forfeit.
-            const bool needs_the_other = players[n].game().is_online() && !players[n].sees(obj_ok);
-            if (action % 150 == 0 && !needs_the_other) monkeys[n].find_main_menu(time_passes);
+            // One that lasts longer than a room waits or a match can last is sat out all the same.
+            frames_online[n] = players[n].game().is_online() ? frames_online[n] + taken : 0;
+            const bool needs_the_other = players[n].game().is_online() &&
+                                         !players[n].sees(obj_ok) &&
+                                         frames_online[n] < 40 * 60 * frames_per_second;
+            if (action % 150 == 0 && !needs_the_other) {
+                sat_out += players[n].game().is_online() && !players[n].sees(obj_ok);
+                monkeys[n].find_main_menu(time_passes);
+            }
         }
     }
+    // Wherever they are, online or not, both can still get back.
+    for (test::Monkey& monkey : monkeys) monkey.find_main_menu(time_passes);
     EXPECT_EQ(visited.size(), 9u) << "a screen was never reached";
     EXPECT_GE(online_matches, length / 50'000) << "an online match never ended";
+    std::cout << frames << " frames from seed " << seed << ", " << online_matches
+              << " online matches arranged, " << sat_out << " sat out alone\n";
 }
 
 TEST(Soak, TheSameSeedAndInputGiveTheSameGame) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "game/layout.h"
 #include "game/sounds.h"
 #include "support/player.h"
@@ -27,6 +30,51 @@ TEST(DropZones, EveryPlaceRightOfTheHandNamesOneField) {
     };
     for (const auto& [corner, field] : cases)
         EXPECT_EQ(target_field(corner), Field::checked(field)) << corner.x << ", " << corner.y;
+}
+
+TEST_F(InAMatch, BothHandsLieOpenInTwoColumnsOfThreeClearOfEachOtherAndOfTheBoard) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    };
+    // Each hand's sixth place, the outer one of the top row, holds its portrait and score.
+    const Rect score_place[] = {Rect::at({24, 52}, card_size), Rect::at({1092, 52}, card_size)};
+    const std::set<double> rows{52, 269, 486};
+
+    std::vector<const Instance*> cards;
+    std::array<std::size_t, 2> in_hand{};
+    for (const Instance* instance : game().world().all()) {
+        const bool is_blue = instance->object().family == obj_c.family;
+        if (!is_blue && instance->object().family != obj_c_c.family) continue;
+        cards.push_back(instance);
+        const Point place = instance->position;
+        if (place.x >= field_point(Field(1)).x && place.x <= field_point(Field(9)).x) continue;
+
+        const std::set<double> columns = is_blue ? std::set{24.0, 196.0} : std::set{920.0, 1092.0};
+        EXPECT_TRUE(columns.contains(place.x) && rows.contains(place.y))
+            << place.x << ", " << place.y;
+        EXPECT_FALSE(overlap(instance->bounds(), score_place[is_blue ? 0 : 1]));
+        const auto& faces = game().sprites.c[CardNumber(instance->object().member)];
+        EXPECT_EQ(instance->sprite, is_blue ? faces.blue : faces.red);
+        for (const Field field : Field::all())
+            EXPECT_FALSE(instance->bounds().contains(field_point(field)));
+        ++in_hand[is_blue ? 0 : 1];
+    }
+    EXPECT_EQ(in_hand[0], 5u);
+    EXPECT_EQ(in_hand[1] + match().board.count(Owner::opponent), 5u);
+    for (const Instance* a : cards) {
+        for (const Instance* b : cards) EXPECT_TRUE(a == b || !overlap(a->bounds(), b->bounds()));
+    }
+
+    for (const auto& [score, place] :
+         {std::pair{match().score_1, score_place[0]}, {match().score_2, score_place[1]}}) {
+        const auto texts = driver().texts();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const DrawnText& drawn) {
+            return drawn.text == std::to_string(score) && place.contains(drawn.bounds.centre());
+        }));
+    }
+    EXPECT_TRUE(reads(game().words.your_turn));
+    play(worst_move());
+    EXPECT_TRUE(reads(game().words.opponent_turn));
 }
 
 TEST_F(InAMatch, APressTakesUpOneCopyWhichFollowsThePointerInFrontOfAll) {

@@ -96,6 +96,35 @@ TEST(Match, BoardScoresAndCardsAgreeAfterEveryMove) {
     }
 }
 
+TEST(Match, TheComputersCardTravelsFromItsHandAfterAPause) {
+    test::Player player;
+    player.save.set_deck({1, 2, 3, 4, 5});
+    player.start();
+    player.start_level(Level(1));
+    player.wait_until([&] { return player.has_turn(); });
+    player.play(player.worst_move());
+
+    const auto red_places = [&] {
+        std::vector<Point> places;
+        for (const Instance* card : player.game().world().all()) {
+            if (card->object().family == obj_c_c.family) places.push_back(card->position);
+        }
+        return places;
+    };
+    const std::vector<Point> before = red_places();
+    const Board board = player.match().board;
+    player.wait(30);
+    EXPECT_EQ(red_places(), before);
+
+    int frames_on_the_way = 0;
+    for (; player.match().board == board; player.wait()) {
+        const std::vector<Point> now = red_places();
+        ASSERT_EQ(now.size(), before.size());
+        frames_on_the_way += now != before;
+    }
+    EXPECT_GT(frames_on_the_way, 10);
+}
+
 TEST(ElementStep, ChangesEachCardOfTheHandOnceAndTakesItBack) {
     const CardIndex thunder(5), plain(0), played(1);
     const Field field(4);
