@@ -56,11 +56,11 @@ void give_turn(Context& game, Owner side) {
         arrow->position = turn_arrow_place(side);
 }
 
-void report_move(Context& game, Move move) {
+RequestId report_move(Context& game, Move move) {
     const OnlineGlobals& online = game.online;
     const protocol::Role role = protocol::role_of_hc(online.online_host_or_client).value();
     const std::string target = protocol::target::set_step(online.online_room_id, role, move);
-    game.runtime.http.get(game.settings.serv_host + target, online.seat_token);
+    return game.runtime.http.get(game.settings.serv_host + target, online.seat_token);
 }
 
 } // namespace tessarim

@@ -14,6 +14,6 @@ void make_move(Context& game, Move move, Sides sides);
 void give_turn(Context& game, Owner side);
 
 /// Sends the player's move to the game server.
-void report_move(Context& game, Move move);
+RequestId report_move(Context& game, Move move);
 
 } // namespace tessarim

@@ -55,6 +55,10 @@ void PlayerCard::on_release() {
     if (screen().shop) buy();
 }
 
+void PlayerCard::on_reply(const HttpReply& reply) {
+    if (reply.id == set_step_ && reply.status == 0) r_str_ = reply.result;
+}
+
 PlayerCard& PlayerCard::top_copy_under_pointer() {
     Instance* top = nullptr;
     for (Instance* copy : world().all(object())) {
@@ -143,7 +147,7 @@ void PlayerCard::place_on(Field field) {
 
     position = field_point(field);
     make_move(game(), move, catalogue.sides(move.card).raised_by(step));
-    if (game().is_online()) report_move(game(), move);
+    if (game().is_online()) set_step_ = report_move(game(), move);
 }
 
 void PlayerCard::buy() {

@@ -13,6 +13,7 @@ public:
     void on_step() override;
     void on_press() override;
     void on_release() override;
+    void on_reply(const HttpReply& reply) override;
 
 private:
     CardNumber number() const { return CardNumber(object().member); }
@@ -36,6 +37,10 @@ private:
     void place_on(Field field);
 
     void buy();
+
+    /// The request that reported this card's move in an online match, and the reply to it.
+    RequestId set_step_ = RequestId::none;
+    std::string r_str_;
 };
 
 /// The card that the player is dragging, if any.
