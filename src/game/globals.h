@@ -129,12 +129,15 @@ struct OnlineGlobals {
 
 /// What resolution_change made of the display.
 struct DisplayGlobals {
+    double width = 0;
+    double height = 0;
     double base_w = logical_screen.w;
     double base_h = logical_screen.h;
     double view_width = logical_screen.w;
     double view_height = logical_screen.h;
     /// While view_width is over 1280, the camera's left edge stands at -diff_w / 4.
     double diff_w = 0;
+    double diff_h = 0;
 };
 
 } // namespace tessarim

@@ -39,7 +39,7 @@ Size largest_16_by_9(Size window) {
 
 void resolution_change(Size display, int supported_anti_aliasing, double caller_y, Camera& camera,
                        DisplayGlobals& globals) {
-    globals = {};
+    globals = {.width = display.w, .height = display.h};
     const double aspect = display.w / display.h;
 
     if (display.w > globals.base_w && aspect > widest_other_aspect) {
