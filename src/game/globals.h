@@ -35,8 +35,9 @@ struct Pages {
 };
 
 struct Wallet {
-    int money = 0;    ///< the balance in Marl
-    int up_money = 0; ///< the bonus of the last card-and-currency draw
+    int money = 0;      ///< the balance in Marl
+    int up_money = 0;   ///< the bonus of the last card-and-currency draw
+    int draw_coins = 0; ///< the last reward screen: 1 a card and coins, 2 five cards
 };
 
 struct CardGlobals {

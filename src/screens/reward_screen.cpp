@@ -57,6 +57,7 @@ void show_rewards(Context& game, Draw draw, std::span<const CardNumber> cards) {
     }
     if (with_coins) game.spawn<Coins>(obj_coins, coins_place);
     game.world().create(obj_ok, ok_place);
+    game.wallet.draw_coins = with_coins ? 1 : 2;
 }
 
 } // namespace
