@@ -67,8 +67,8 @@ Strings english(Title title) {
                 "The card you play is compared with every card that it touches.",
                 "An opposing card whose touching side is lower turns to your colour and counts for "
                 "you.",
-                "In this example the East side of the played card, a 6,",
-                "beats the West side of the red card already on the board, a 3, and takes it.",
+                "In this example the East side of the played card, a\u00A06,",
+                "beats the West side of the red card already on the board, a\u00A03, and takes it.",
                 "When the board is full, the cards of each colour are counted, those left in the "
                 "hands included.",
                 "The side with more cards wins.",
@@ -77,8 +77,8 @@ Strings english(Title title) {
                 "The basic rule needs a higher number.",
                 "But when two opposing cards both touch your card with sides equal to its own, you "
                 "take them both.",
-                "In this example the card played in the centre meets a 5 with a 5 and a 3 with a "
-                "3,",
+                "In this example the card played in the centre meets a\u00A05 with a\u00A05 and "
+                "a\u00A03 with a\u00A03,",
                 "and takes two red cards that the basic rule would leave.",
                 "3. Plus",
                 "If the touching sides of your card and two of the opponent's cards add up to the "

@@ -5,7 +5,7 @@ namespace tessarim {
 Strings japanese(Title title) {
     const std::string name = title == Title::tessarim ? "テッサリム" : "ハルヴェイン";
     return {
-        .word_language = "日本人",
+        .word_language = "日本語",
         .word_tr_on = "練習モード オン",
         .word_tr_off = "練習モード オフ",
         .word_online = "オンライン",
@@ -49,8 +49,8 @@ Strings japanese(Title title) {
             "前回の対戦を途中で抜けたため、相手にカードを取られました。対戦が終わるまで、アプリを閉"
             "じないでください。",
         .word_trainig_message =
-            "オンにすると、負けてもカードを失いませんが、勝っても報酬はもらえません。*"
-            "オンラインモードでは常に無効*",
+            "オンにすると、負けてもカードを失いませんが、勝っても報酬はもらえません。*オンライン"
+            "では常に無効*",
         .word_enter_mess = "メッセージを入力してください",
 
         .tutorial_title = latin_name(title) + " チュートリアル",
