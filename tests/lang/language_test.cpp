@@ -13,8 +13,8 @@ constexpr const char* codes[] = {"en", "ru", "fr", "de", "ja", "ko", "es", "it"}
 
 TEST(Language, TheCodeMustMatchExactly) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ru", "РУССКИЙ"},  {"fr", "FRANCAIS"}, {"de", "DEUTSCH"},
-        {"ja", "日本語"},   {"ko", "한국어"},   {"es", "ESPANOL"},
+        {"ru", "РУССКИЙ"},  {"fr", "FRANCAIS"}, {"de", "DEUTSCHE"},
+        {"ja", "日本人"},   {"ko", "한국어"},   {"es", "ESPANOL"},
         {"it", "ITALIANO"}, {"RU", "ENGLISH"},  {"", "ENGLISH"},
     };
     for (const auto& [code, name] : cases)
@@ -48,7 +48,7 @@ TEST(Language, ComesFromTheOptionThenTheSavedChoiceThenTheLocale) {
 
     player.click(obj_options);
     player.click(obj_lang_b);
-    EXPECT_TRUE(player.reads("DEUTSCH"));
+    EXPECT_TRUE(player.reads("DEUTSCHE"));
     player.start();
     EXPECT_EQ(player.game().settings.lang, "de");
 

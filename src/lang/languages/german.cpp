@@ -5,7 +5,7 @@ namespace tessarim {
 Strings german(Title title) {
     const std::string name = latin_name(title);
     return {
-        .word_language = "DEUTSCH",
+        .word_language = "DEUTSCHE",
         .word_tr_on = "TRAININGSMODUS AN",
         .word_tr_off = "TRAININGSMODUS AUS",
         .word_online = "ONLINE",

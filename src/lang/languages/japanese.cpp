@@ -5,7 +5,7 @@ namespace tessarim {
 Strings japanese(Title title) {
     const std::string name = title == Title::tessarim ? "テッサリム" : "ハルヴェイン";
     return {
-        .word_language = "日本語",
+        .word_language = "日本人",
         .word_tr_on = "練習モード オン",
         .word_tr_off = "練習モード オフ",
         .word_online = "オンライン",
