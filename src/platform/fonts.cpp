@@ -106,6 +106,15 @@ Fonts::Fonts(std::span<const std::string_view> faces) {
     }
 }
 
+std::future<std::unique_ptr<Fonts>> Fonts::find_in_background(
+    std::span<const std::string_view> faces) {
+    return std::async(std::launch::async, [faces = std::vector(faces.begin(), faces.end())] {
+        auto fonts = std::make_unique<Fonts>(faces);
+        SDL_TLSCleanup();
+        return fonts;
+    });
+}
+
 Fonts::~Fonts() = default;
 
 bool Fonts::has_glyph(char32_t code) {

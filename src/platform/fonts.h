@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <map>
+#include <memory>
 #include <span>
 
 #include "platform/sdl.h"
@@ -22,6 +24,9 @@ public:
 
     /// Throws if one of the faces is not installed.
     explicit Fonts(std::span<const std::string_view> faces);
+    /// The same on a thread of its own, since looking for fonts takes a while.
+    static std::future<std::unique_ptr<Fonts>> find_in_background(
+        std::span<const std::string_view> faces);
     ~Fonts();
 
     /// In logical pixels, the same at every window size.

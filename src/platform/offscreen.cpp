@@ -17,7 +17,7 @@ void Offscreen::draw(const Picture& picture) {
             SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size_.w), static_cast<int>(size_.h),
                                            32, SDL_PIXELFORMAT_RGB888),
             "make a surface");
-        renderer_.emplace([this] { return SDL_CreateSoftwareRenderer(pixels_.get()); }, fonts_,
+        renderer_.emplace([this] { return SDL_CreateSoftwareRenderer(pixels_.get()); }, fonts(),
                           data_folder_);
     }
     renderer_->draw(picture);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <memory>
+
 #include "platform/image_header.h"
 #include "platform/renderer.h"
 #include "runtime/services.h"
@@ -9,8 +12,10 @@ namespace tessarim {
 /// What drawing into a window and drawing into memory have in common.
 class SdlGraphics : public Graphics {
 public:
+    /// The fonts are looked for while the subclass opens its target, which takes about as long.
     SdlGraphics(std::filesystem::path data_folder, std::span<const std::string_view> font_faces)
-        : data_folder_(std::move(data_folder)), fonts_(font_faces) {}
+        : data_folder_(std::move(data_folder)),
+          finding_fonts_(Fonts::find_in_background(font_faces)) {}
 
     /// Everything drawn is an upright rectangle on whole pixels, which multisampling would not
     /// change, so none is offered.
@@ -23,14 +28,23 @@ public:
         if (renderer_) renderer_->release_texture(image);
     }
     double text_width(const std::string& text, const Font& font) override {
-        return fonts_.width(text, font);
+        return fonts().width(text, font);
     }
 
 protected:
+    /// Waits for the fonts the first time, and throws if one of them is missing.
+    Fonts& fonts() {
+        if (finding_fonts_.valid()) fonts_ = finding_fonts_.get();
+        return *fonts_;
+    }
+
     std::filesystem::path data_folder_;
-    Fonts fonts_;
     /// The subclass makes it, and must reset it before its target goes.
     std::optional<Renderer> renderer_;
+
+private:
+    std::future<std::unique_ptr<Fonts>> finding_fonts_;
+    std::unique_ptr<Fonts> fonts_;
 };
 
 } // namespace tessarim

@@ -50,7 +50,7 @@ Window::Window(std::filesystem::path data_folder, std::span<const std::string_vi
                                      static_cast<int>(logical_screen.w),
                                      static_cast<int>(logical_screen.h), flags),
                     "open a window");
-    renderer_.emplace([this] { return appear(); }, fonts_, data_folder_);
+    renderer_.emplace([this] { return appear(); }, fonts(), data_folder_);
 }
 
 /// The window stays hidden until there is something to show, so a game that cannot start does not
