@@ -11,8 +11,6 @@
 namespace tessarim {
 namespace {
 
-constexpr const char* language_codes = "en, ru, fr, de, ja, ko, es or it";
-
 std::uint64_t seed_from(const std::string& text) {
     std::uint64_t seed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
@@ -45,7 +43,7 @@ std::optional<Options> parse_options(int argc, const char* const* argv,
     app.add_option("--save-dir", save_dir,
                    "Where the save file lies (default: $XDG_DATA_HOME/tessarim)")
         ->type_name("DIR");
-    app.add_option("--lang", options.lang, language_codes)->type_name("CODE");
+    app.add_option("--lang", options.lang, language_codes())->type_name("CODE");
     app.add_option("--server", server, "The game server (default: " + server + ")")
         ->type_name("URL");
     app.add_option("--seed", seed, "The same seed and input give the same game")->type_name("N");
@@ -58,8 +56,8 @@ std::optional<Options> parse_options(int argc, const char* const* argv,
     }
 
     if (options.lang && !is_language(*options.lang)) {
-        throw std::runtime_error("--lang needs " + std::string(language_codes) + ", not '" +
-                                 *options.lang + "'");
+        throw std::runtime_error("--lang needs " + language_codes() + ", not '" + *options.lang +
+                                 "'");
     }
     options.save_dir = save_dir;
     options.server = server_from(server);

@@ -23,9 +23,14 @@ constexpr std::array<Language, 8> languages{{
     {"it", italian},
 }};
 
+const Language* find_language(std::string_view code) {
+    const auto found = std::ranges::find(languages, code, &Language::code);
+    return found == languages.end() ? nullptr : &*found;
+}
+
 std::size_t place_of(std::string_view lang) {
-    const auto found = std::ranges::find(languages, lang, &Language::code);
-    return found == languages.end() ? 0 : static_cast<std::size_t>(found - languages.begin());
+    const Language* found = find_language(lang);
+    return found ? static_cast<std::size_t>(found - languages.data()) : 0;
 }
 
 } // namespace
@@ -37,7 +42,16 @@ Strings load_language(const Settings& settings) {
 }
 
 bool is_language(std::string_view code) {
-    return std::ranges::find(languages, code, &Language::code) != languages.end();
+    return find_language(code) != nullptr;
+}
+
+std::string language_codes() {
+    std::string list;
+    for (const Language& language : languages) {
+        if (!list.empty()) list += &language == &languages.back() ? " or " : ", ";
+        list += language.code;
+    }
+    return list;
 }
 
 std::string next_language(std::string_view lang) {

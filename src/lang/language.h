@@ -10,6 +10,8 @@ Strings load_language(const Settings& settings);
 
 /// Whether `code` names one of the eight languages.
 bool is_language(std::string_view code);
+/// The eight codes for people to read: "en, ru, fr, de, ja, ko, es or it".
+std::string language_codes();
 
 /// The code after `lang`, going round all eight languages.
 std::string next_language(std::string_view lang);
