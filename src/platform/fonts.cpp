@@ -17,11 +17,6 @@ constexpr std::size_t most_cached_widths = 8192;
 using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
-struct FontFile {
-    std::string path;
-    int index = 0;
-};
-
 std::string text_of(const Pattern& pattern, const char* property) {
     FcChar8* text = nullptr;
     if (!pattern || FcPatternGetString(pattern.get(), property, 0, &text) != FcResultMatch)
@@ -29,7 +24,7 @@ std::string text_of(const Pattern& pattern, const char* property) {
     return reinterpret_cast<const char*>(text);
 }
 
-FontFile find_font(FcConfig* config, const std::string& face) {
+Fonts::File find_font(FcConfig* config, const std::string& face) {
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str())),
                          FcPatternDestroy);
     const std::string family = text_of(wanted, FC_FAMILY);
@@ -41,7 +36,7 @@ FontFile find_font(FcConfig* config, const std::string& face) {
     if (text_of(match, FC_FAMILY) != family) {
         throw std::runtime_error("the font " + family + " is not installed");
     }
-    FontFile file{text_of(match, FC_FILE)};
+    Fonts::File file{text_of(match, FC_FILE)};
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
     return file;
 }
@@ -63,7 +58,7 @@ void blit_text(TTF_Font* font, const std::string& text, SDL_Color color, SDL_Sur
 /// A font file, opened when it is first needed: most games never touch the large CJK ones.
 class Fonts::Face {
 public:
-    Face(std::string_view name, FontFile file) : name(name), file_(std::move(file)) {
+    Face(std::string_view name, File file) : name(name), file_(std::move(file)) {
         if (TTF_Init() != 0) throw sdl_error("start the text renderer");
     }
     ~Face() {
@@ -94,25 +89,22 @@ private:
         return font.get();
     }
 
-    FontFile file_;
+    File file_;
     Handle measuring_{nullptr, TTF_CloseFont};
     Handle rendering_{nullptr, TTF_CloseFont};
 };
 
-Fonts::Fonts(std::span<const std::string_view> faces) {
+std::vector<Fonts::File> Fonts::find(std::span<const std::string_view> faces) {
     const Config config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
-    for (const std::string_view face : faces) {
-        faces_.push_back(std::make_unique<Face>(face, find_font(config.get(), std::string(face))));
-    }
+    std::vector<File> files;
+    for (const std::string_view face : faces)
+        files.push_back(find_font(config.get(), std::string(face)));
+    return files;
 }
 
-std::future<std::unique_ptr<Fonts>> Fonts::find_in_background(
-    std::span<const std::string_view> faces) {
-    return std::async(std::launch::async, [faces = std::vector(faces.begin(), faces.end())] {
-        auto fonts = std::make_unique<Fonts>(faces);
-        SDL_TLSCleanup();
-        return fonts;
-    });
+Fonts::Fonts(std::span<const std::string_view> faces, std::vector<File> files) {
+    for (std::size_t n = 0; n < faces.size(); ++n)
+        faces_.push_back(std::make_unique<Face>(faces[n], std::move(files.at(n))));
 }
 
 Fonts::~Fonts() = default;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <future>
 #include <map>
-#include <memory>
 #include <span>
 
 #include "platform/sdl.h"
@@ -22,11 +20,18 @@ public:
         int margin = 0;
     };
 
-    /// Throws if one of the faces is not installed.
-    explicit Fonts(std::span<const std::string_view> faces);
-    /// The same on a thread of its own, since looking for fonts takes a while.
-    static std::future<std::unique_ptr<Fonts>> find_in_background(
-        std::span<const std::string_view> faces);
+    struct File {
+        std::string path;
+        int index = 0;
+    };
+
+    /// The file of each face, in their order; throws if one of them is not installed. It takes a
+    /// while, so it may run on a thread of its own: it touches nothing that is shared.
+    static std::vector<File> find(std::span<const std::string_view> faces);
+
+    /// The faces in the files that `find` gave for them.
+    Fonts(std::span<const std::string_view> faces, std::vector<File> files);
+    explicit Fonts(std::span<const std::string_view> faces) : Fonts(faces, find(faces)) {}
     ~Fonts();
 
     /// In logical pixels, the same at every window size.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <future>
-#include <memory>
+#include <vector>
 
 #include "platform/image_header.h"
 #include "platform/renderer.h"
@@ -15,7 +15,8 @@ public:
     /// The fonts are looked for while the subclass opens its target, which takes about as long.
     SdlGraphics(std::filesystem::path data_folder, std::span<const std::string_view> font_faces)
         : data_folder_(std::move(data_folder)),
-          finding_fonts_(Fonts::find_in_background(font_faces)) {}
+          font_faces_(font_faces.begin(), font_faces.end()),
+          finding_fonts_(std::async(std::launch::async, Fonts::find, font_faces_)) {}
 
     /// Everything drawn is an upright rectangle on whole pixels, which multisampling would not
     /// change, so none is offered.
@@ -34,7 +35,7 @@ public:
 protected:
     /// Waits for the fonts the first time, and throws if one of them is missing.
     Fonts& fonts() {
-        if (finding_fonts_.valid()) fonts_ = finding_fonts_.get();
+        if (!fonts_) fonts_.emplace(font_faces_, finding_fonts_.get());
         return *fonts_;
     }
 
@@ -43,8 +44,9 @@ protected:
     std::optional<Renderer> renderer_;
 
 private:
-    std::future<std::unique_ptr<Fonts>> finding_fonts_;
-    std::unique_ptr<Fonts> fonts_;
+    std::vector<std::string_view> font_faces_;
+    std::future<std::vector<Fonts::File>> finding_fonts_;
+    std::optional<Fonts> fonts_;
 };
 
 } // namespace tessarim
