@@ -2,7 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+
+#include "platform/shared_library.h"
 
 namespace tessarim {
 namespace {
@@ -18,76 +23,140 @@ std::size_t receive(char* data, std::size_t, std::size_t length, void* destinati
     return length;
 }
 
-/// Otherwise giving up on a request waits for a name lookup that hangs, and the frames with it.
-void never_wait_for_a_lookup([[maybe_unused]] CURL* handle) {
-#if LIBCURL_VERSION_NUM >= 0x075700
-    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-#endif
-}
-
 } // namespace
+
+/// The functions of libcurl that the client calls.
+struct CurlHttp::Library {
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+
+    /// Once for the whole program. Null if libcurl is missing or cannot start.
+    static const Library* load() {
+        static const std::optional<Library> loaded = []() -> std::optional<Library> {
+            try {
+                const SharedLibrary curl("libcurl.so.4");
+#define TESSARIM_CURL(name) curl.function<decltype(curl_##name)>("curl_" #name)
+                if (TESSARIM_CURL(global_init)(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+                    return std::nullopt;
+                return Library{TESSARIM_CURL(multi_init),       TESSARIM_CURL(multi_cleanup),
+                               TESSARIM_CURL(multi_add_handle), TESSARIM_CURL(multi_remove_handle),
+                               TESSARIM_CURL(multi_perform),    TESSARIM_CURL(multi_info_read),
+                               TESSARIM_CURL(easy_init),        TESSARIM_CURL(easy_cleanup),
+                               TESSARIM_CURL(easy_setopt),      TESSARIM_CURL(easy_getinfo),
+                               TESSARIM_CURL(slist_append),     TESSARIM_CURL(slist_free_all)};
+#undef TESSARIM_CURL
+            } catch (const std::runtime_error&) {
+                return std::nullopt;
+            }
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+};
 
 class CurlHttp::Transfer {
 public:
-    Transfer(CURLM* multi, RequestId id, const std::string& url, const std::string& token)
-        : multi_(multi) {
+    Transfer(const Library& curl, CURLM* multi, const Request& request)
+        : curl_(curl), multi_(multi), easy_(curl.easy_init()) {
         if (!easy_) throw std::runtime_error("cannot start a network request");
-        reply_.id = id;
-        if (!token.empty()) {
-            headers_.reset(curl_slist_append(nullptr, ("Authorization: Bearer " + token).c_str()));
+        reply_.id = request.id;
+        if (!request.token.empty()) {
+            headers_ =
+                curl.slist_append(nullptr, ("Authorization: Bearer " + request.token).c_str());
         }
-        curl_easy_setopt(handle(), CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle(), CURLOPT_HTTPHEADER, headers_.get());
-        curl_easy_setopt(handle(), CURLOPT_TIMEOUT_MS, timeout_ms);
-        curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
-        never_wait_for_a_lookup(handle());
-        curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, receive);
-        curl_easy_setopt(handle(), CURLOPT_WRITEDATA, &reply_.result);
-        curl_multi_add_handle(multi_, handle());
+        curl.easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
+        curl.easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+        curl.easy_setopt(easy_, CURLOPT_TIMEOUT_MS, timeout_ms);
+        curl.easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        // Otherwise giving up on a request waits for a name lookup that hangs, and the frames
+        // with it.
+#if LIBCURL_VERSION_NUM >= 0x075700
+        curl.easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+#endif
+        curl.easy_setopt(easy_, CURLOPT_WRITEFUNCTION, receive);
+        curl.easy_setopt(easy_, CURLOPT_WRITEDATA, &reply_.result);
+        curl.multi_add_handle(multi_, easy_);
     }
-    ~Transfer() { curl_multi_remove_handle(multi_, handle()); }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() {
+        curl_.multi_remove_handle(multi_, easy_);
+        curl_.easy_cleanup(easy_);
+        curl_.slist_free_all(headers_);
+    }
 
-    CURL* handle() const { return easy_.get(); }
+    CURL* handle() const {
+        return easy_;
+    }
 
     HttpReply finish(CURLcode outcome) {
         long http_status = 0;
-        curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &http_status);
+        curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &http_status);
         reply_.status = outcome;
         reply_.http_status = static_cast<int>(http_status);
         return std::move(reply_);
     }
 
 private:
+    const Library& curl_;
     CURLM* multi_;
+    CURL* easy_;
+    curl_slist* headers_ = nullptr;
     HttpReply reply_;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr,
-                                                                         curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
 };
 
-CurlHttp::CurlHttp() : multi_(nullptr, [](void* multi) { curl_multi_cleanup(multi); }) {}
+CurlHttp::CurlHttp() = default;
 
-CurlHttp::~CurlHttp() = default;
+CurlHttp::~CurlHttp() {
+    transfers_.clear();
+    if (multi_) curl_->multi_cleanup(multi_);
+}
 
 RequestId CurlHttp::get(const std::string& url, const std::string& token) {
-    if (!multi_) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_.reset(curl_multi_init());
-    }
     const RequestId id{++last_id_};
-    auto transfer = std::make_unique<Transfer>(multi_.get(), id, url, token);
-    void* const handle = transfer->handle();
-    transfers_[handle] = std::move(transfer);
+    waiting_.push_back({id, url, token});
+    if (!loaded_ && !loading_.valid()) loading_ = std::async(std::launch::async, Library::load);
+    start_waiting_requests();
     return id;
 }
 
+void CurlHttp::start_waiting_requests() {
+    if (loading_.valid()) {
+        if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        curl_ = loading_.get();
+        loaded_ = true;
+        if (curl_) multi_ = curl_->multi_init();
+    }
+    if (!loaded_) return;
+
+    for (const Request& request : std::exchange(waiting_, {})) {
+        if (!multi_) {
+            failed_.push_back({request.id, CURLE_FAILED_INIT, 0, ""});
+            continue;
+        }
+        auto transfer = std::make_unique<Transfer>(*curl_, multi_, request);
+        void* const handle = transfer->handle();
+        transfers_[handle] = std::move(transfer);
+    }
+}
+
 std::vector<HttpReply> CurlHttp::poll() {
-    std::vector<HttpReply> replies;
+    start_waiting_requests();
+    std::vector<HttpReply> replies = std::exchange(failed_, {});
     if (transfers_.empty()) return replies;
 
     int remaining = 0;
-    curl_multi_perform(multi_.get(), &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &remaining)) {
+    curl_->multi_perform(multi_, &remaining);
+    while (const CURLMsg* message = curl_->multi_info_read(multi_, &remaining)) {
         if (message->msg != CURLMSG_DONE) continue;
         const auto done = transfers_.extract(message->easy_handle);
         replies.push_back(done.mapped()->finish(message->data.result));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -7,7 +8,9 @@
 
 namespace tessarim {
 
-/// HTTP and HTTPS, moved along by poll() from the frame loop.
+/// HTTP and HTTPS, moved along by poll() from the frame loop. libcurl is loaded on a thread of its
+/// own by the first request, which has to wait for it; a game that never goes online never loads
+/// it.
 class CurlHttp : public Http {
 public:
     CurlHttp();
@@ -17,9 +20,24 @@ public:
     std::vector<HttpReply> poll() override;
 
 private:
+    struct Library;
     class Transfer;
+    struct Request {
+        RequestId id;
+        std::string url;
+        std::string token;
+    };
 
-    std::unique_ptr<void, void (*)(void*)> multi_;
+    /// Once libcurl is loaded; or answers them with a failure if it cannot be.
+    void start_waiting_requests();
+
+    std::future<const Library*> loading_;
+    bool loaded_ = false;
+    /// Null if libcurl could not be loaded.
+    const Library* curl_ = nullptr;
+    void* multi_ = nullptr;
+    std::vector<Request> waiting_;
+    std::vector<HttpReply> failed_;
     /// By curl's handle.
     std::map<void*, std::unique_ptr<Transfer>> transfers_;
     std::uint64_t last_id_ = 0;

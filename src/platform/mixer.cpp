@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/sdl.h"
+#include "platform/shared_library.h"
 
 namespace tessarim {
 namespace {
@@ -16,42 +19,79 @@ constexpr int sample_rate = 44100;
 constexpr int buffer_samples = 1024;
 constexpr int music_fade_in_ms = 800;
 
+/// The functions of SDL_mixer that the game calls.
+struct MixerLibrary {
+    decltype(&Mix_OpenAudio) open_audio;
+    decltype(&Mix_CloseAudio) close_audio;
+    decltype(&Mix_LoadWAV_RW) load_wav;
+    decltype(&Mix_FreeChunk) free_chunk;
+    decltype(&Mix_GroupAvailable) group_available;
+    decltype(&Mix_PlayChannelTimed) play_channel;
+    decltype(&Mix_LoadMUS) load_music;
+    decltype(&Mix_FreeMusic) free_music;
+    decltype(&Mix_FadeInMusic) fade_in_music;
+
+    /// Once for the whole program. Null if SDL_mixer is missing, and the game is silent.
+    static const MixerLibrary* load() {
+        static const std::optional<MixerLibrary> loaded = []() -> std::optional<MixerLibrary> {
+            try {
+                const SharedLibrary mixer("libSDL2_mixer-2.0.so.0");
+#define TESSARIM_MIX(name) mixer.function<decltype(Mix_##name)>("Mix_" #name)
+                return MixerLibrary{TESSARIM_MIX(OpenAudio),      TESSARIM_MIX(CloseAudio),
+                                    TESSARIM_MIX(LoadWAV_RW),     TESSARIM_MIX(FreeChunk),
+                                    TESSARIM_MIX(GroupAvailable), TESSARIM_MIX(PlayChannelTimed),
+                                    TESSARIM_MIX(LoadMUS),        TESSARIM_MIX(FreeMusic),
+                                    TESSARIM_MIX(FadeInMusic)};
+#undef TESSARIM_MIX
+            } catch (const std::runtime_error&) {
+                return std::nullopt;
+            }
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+};
+
 } // namespace
 
 class Mixer::Device {
 public:
+    /// SDL_mixer is loaded here rather than at the start, with all the decoders that it brings.
     static std::unique_ptr<Device> open() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-        auto device = std::make_unique<Device>();
-        if (Mix_OpenAudio(sample_rate, AUDIO_S16SYS, 2, buffer_samples) != 0) return nullptr;
+        const MixerLibrary* const mix = MixerLibrary::load();
+        if (!mix || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+        auto device = std::make_unique<Device>(*mix);
+        if (mix->open_audio(sample_rate, AUDIO_S16SYS, 2, buffer_samples) != 0) return nullptr;
         return device;
     }
 
+    explicit Device(const MixerLibrary& mix) : mix_(mix), music_(nullptr, mix.free_music) {}
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
     ~Device() {
         music_.reset();
         chunks_.clear();
-        Mix_CloseAudio();
+        mix_.close_audio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void play(const std::filesystem::path& file, int priority) {
-        Chunk& chunk = chunks_.try_emplace(file, nullptr, Mix_FreeChunk).first->second;
-        if (!chunk) chunk.reset(Mix_LoadWAV(file.c_str()));
+        Chunk& chunk = chunks_.try_emplace(file, nullptr, mix_.free_chunk).first->second;
+        if (!chunk) chunk.reset(mix_.load_wav(SDL_RWFromFile(file.c_str(), "rb"), 1));
         if (!chunk) throw sdl_error("read the sound " + file.string());
 
-        int voice = Mix_GroupAvailable(-1);
+        int voice = mix_.group_available(-1);
         if (voice < 0) {
             voice = static_cast<int>(std::ranges::min_element(priorities_) - priorities_.begin());
             if (priorities_[voice] > priority) return;
         }
         priorities_[voice] = priority;
-        Mix_PlayChannel(voice, chunk.get(), 0);
+        mix_.play_channel(voice, chunk.get(), 0, -1);
     }
 
     void loop(const std::filesystem::path& file) {
-        music_.reset(Mix_LoadMUS(file.c_str()));
+        music_.reset(mix_.load_music(file.c_str()));
         if (!music_) throw sdl_error("read the sound " + file.string());
-        Mix_FadeInMusic(music_.get(), -1, music_fade_in_ms);
+        mix_.fade_in_music(music_.get(), -1, music_fade_in_ms);
     }
 
     void stop_music() { music_.reset(); }
@@ -59,8 +99,9 @@ public:
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
+    const MixerLibrary& mix_;
     std::map<std::filesystem::path, Chunk> chunks_;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_;
     std::array<int, MIX_CHANNELS> priorities_{};
 };
 

@@ -1,0 +1,22 @@
+#include "platform/shared_library.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+namespace tessarim {
+
+SharedLibrary::SharedLibrary(std::string file)
+    : file_(std::move(file)), handle_(dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    if (handle_) return;
+    const char* const reason = dlerror();
+    throw std::runtime_error("cannot load " + file_ + (reason ? std::string(": ") + reason : ""));
+}
+
+void* SharedLibrary::address_of(const char* name) const {
+    void* const address = dlsym(handle_, name);
+    if (!address) throw std::runtime_error("cannot find " + std::string(name) + " in " + file_);
+    return address;
+}
+
+} // namespace tessarim
