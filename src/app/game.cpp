@@ -29,6 +29,13 @@ Settings settings_from(const Options& options, const SaveFile& file) {
     return settings;
 }
 
+/// From one reading of the save file. The words are loaded only after it.
+Context first_context(const Options& options, Runtime& runtime, SaveStore& save, Strings& words) {
+    const SaveFile file = save.open();
+    return {runtime, save, words, load_sprites(runtime.sprites, art_setting(file)),
+            settings_from(options, file)};
+}
+
 } // namespace
 
 Game::Game(const Options& options, Services services, Disk& disk)
@@ -37,9 +44,8 @@ Game::Game(const Options& options, Services services, Disk& disk)
             [this](const std::string& reason) {
                 context_.tell(words_.save_failed + " (" + reason + ")");
             }),
-      words_(load_language(settings_from(options, save_.open()))),
-      context_{runtime_, save_, words_, load_sprites(runtime_.sprites, art_setting(save_.open())),
-               settings_from(options, save_.open())} {
+      context_(first_context(options, runtime_, save_, words_)),
+      words_(load_language(context_.settings)) {
     runtime_.dialogs.set_view(std::make_unique<DialogBox>(context_));
     define_objects();
     define_rooms();

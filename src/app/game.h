@@ -30,8 +30,8 @@ private:
 
     Runtime runtime_;
     SaveStore save_;
-    Strings words_;
     Context context_;
+    Strings words_;
     Visit visit_;
     Size fitted_display_;
 };
