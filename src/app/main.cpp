@@ -1,4 +1,6 @@
+#include <future>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "app/frame_clock.h"
@@ -17,17 +19,22 @@ void play(const Options& options) {
     Window window(data_folder(), face::all, options.fullscreen);
     CurlHttp http;
     Disk disk;
-    Game game(options, {window, mixer, http}, disk);
-    Runtime& runtime = game.runtime();
+    // Opening the window keeps this thread busy for about as long as setting the game up takes.
+    std::future<std::unique_ptr<Game>> setting_up = std::async(std::launch::async, [&] {
+        return std::make_unique<Game>(options, Services{window, mixer, http}, disk);
+    });
+    window.open();
+    const std::unique_ptr<Game> game = setting_up.get();
+    Runtime& runtime = game->runtime();
 
     window.show(runtime.draw());
     mixer.open_device();
 
     FrameClock clock;
-    while (!game.context().exit_requested) {
+    while (!game->context().exit_requested) {
         const int frames = clock.wait();
         if (!window.read_input(runtime)) return;
-        game.follow_display();
+        game->follow_display();
         for (int frame = 0; frame < frames; ++frame) runtime.run_frame();
         window.show(runtime.draw());
     }

@@ -36,7 +36,9 @@ bool has_display() {
 
 Window::Window(std::filesystem::path data_folder, std::span<const std::string_view> font_faces,
                bool fullscreen)
-    : SdlGraphics(std::move(data_folder), font_faces) {
+    : SdlGraphics(std::move(data_folder), font_faces), fullscreen_(fullscreen) {}
+
+void Window::open() {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -45,12 +47,11 @@ Window::Window(std::filesystem::path data_folder, std::span<const std::string_vi
     if (!has_display()) throw std::runtime_error("cannot open a window: there is no display");
 
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
-                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                         (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = owned(SDL_CreateWindow("Tessarim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      static_cast<int>(logical_screen.w),
                                      static_cast<int>(logical_screen.h), flags),
                     "open a window");
-    renderer_.emplace([this] { return appear(); }, fonts(), data_folder_);
 }
 
 /// The window stays hidden until there is something to show, so a game that cannot start does not
@@ -125,6 +126,7 @@ double Window::pixels_per_point() const {
 
 void Window::show(Picture picture) {
     if (shown_ == picture && shown_size_ == display_size()) return;
+    if (!renderer_) renderer_.emplace([this] { return appear(); }, fonts(), data_folder_);
     renderer_->draw(picture);
     renderer_->present();
     shown_ = std::move(picture);

@@ -10,12 +10,18 @@ namespace tessarim {
 /// The game's real window, with its pointer and keyboard.
 class Window : public SdlGraphics {
 public:
-    /// Throws if there is no display.
+    /// Opens nothing yet, but begins to look for the fonts.
     Window(std::filesystem::path data_folder, std::span<const std::string_view> font_faces,
            bool fullscreen);
     ~Window() override;
 
+    /// Opens the window, which stays hidden until the first show(); throws if there is no display.
+    /// Meanwhile another thread may set a game up with the window as its graphics: until the first
+    /// show() that touches nothing that open() does.
+    void open();
+
     Size display_size() const override {
+        if (!renderer_) return logical_screen.size();
         return renderer_->output_size().value_or(logical_screen.size());
     }
 
@@ -31,6 +37,7 @@ private:
     /// More than 1 on a high-density display.
     double pixels_per_point() const;
 
+    bool fullscreen_;
     Sdl<SDL_Window> window_;
     std::optional<Picture> shown_;
     Size shown_size_;
