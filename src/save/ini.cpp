@@ -1,6 +1,9 @@
 #include "save/ini.h"
 
 #define SI_NO_CONVERSION
+// The parser is compiled here, whole: a shared build of it would bring a Unicode library that the
+// game does not use into every start.
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <algorithm>
