@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
-# The game loads it only once the first frame is shown, and needs its headers alone.
-pkg_check_modules(SDL_mixer REQUIRED SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+# The game loads these itself when it first needs them, and needs their headers alone.
+pkg_check_modules(SDL_loaded REQUIRED SDL2_ttf SDL2_mixer)
 pkg_check_modules(simpleini REQUIRED IMPORTED_TARGET simpleini)
 find_package(Boost 1.74 REQUIRED)
 find_package(CLI11 REQUIRED)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/shared_library.h"
 #include "runtime/text.h"
 
 namespace tessarim {
@@ -14,42 +15,103 @@ namespace {
 constexpr int measuring_size = 200;
 constexpr std::size_t most_cached_widths = 8192;
 
+/// The functions of fontconfig and SDL_ttf that the fonts call. The two and what they depend on
+/// are loaded by the first search for fonts, which runs while the window opens, rather than before
+/// the program can begin to open it.
+struct TextLibraries {
+#define TESSARIM_FUNCTION(name) decltype(&::name) name
+    TESSARIM_FUNCTION(FcInitLoadConfigAndFonts);
+    TESSARIM_FUNCTION(FcConfigDestroy);
+    TESSARIM_FUNCTION(FcNameParse);
+    TESSARIM_FUNCTION(FcDefaultSubstitute);
+    TESSARIM_FUNCTION(FcFontMatch);
+    TESSARIM_FUNCTION(FcPatternDestroy);
+    TESSARIM_FUNCTION(FcPatternGetString);
+    TESSARIM_FUNCTION(FcPatternGetInteger);
+    TESSARIM_FUNCTION(TTF_Init);
+    TESSARIM_FUNCTION(TTF_Quit);
+    TESSARIM_FUNCTION(TTF_OpenFontIndex);
+    TESSARIM_FUNCTION(TTF_CloseFont);
+    TESSARIM_FUNCTION(TTF_SetFontHinting);
+    TESSARIM_FUNCTION(TTF_SetFontSize);
+    TESSARIM_FUNCTION(TTF_SetFontOutline);
+    TESSARIM_FUNCTION(TTF_GlyphIsProvided32);
+    TESSARIM_FUNCTION(TTF_SizeUTF8);
+    TESSARIM_FUNCTION(TTF_RenderUTF8_Blended);
+    TESSARIM_FUNCTION(TTF_FontAscent);
+#undef TESSARIM_FUNCTION
+
+    /// Once for the whole program; throws if a library is missing.
+    static const TextLibraries& get() {
+        static const TextLibraries loaded = [] {
+            const SharedLibrary fc("libfontconfig.so.1");
+            const SharedLibrary ttf("libSDL2_ttf-2.0.so.0");
+#define TESSARIM_FUNCTION(library, name) library.function<decltype(::name)>(#name)
+            return TextLibraries{TESSARIM_FUNCTION(fc, FcInitLoadConfigAndFonts),
+                                 TESSARIM_FUNCTION(fc, FcConfigDestroy),
+                                 TESSARIM_FUNCTION(fc, FcNameParse),
+                                 TESSARIM_FUNCTION(fc, FcDefaultSubstitute),
+                                 TESSARIM_FUNCTION(fc, FcFontMatch),
+                                 TESSARIM_FUNCTION(fc, FcPatternDestroy),
+                                 TESSARIM_FUNCTION(fc, FcPatternGetString),
+                                 TESSARIM_FUNCTION(fc, FcPatternGetInteger),
+                                 TESSARIM_FUNCTION(ttf, TTF_Init),
+                                 TESSARIM_FUNCTION(ttf, TTF_Quit),
+                                 TESSARIM_FUNCTION(ttf, TTF_OpenFontIndex),
+                                 TESSARIM_FUNCTION(ttf, TTF_CloseFont),
+                                 TESSARIM_FUNCTION(ttf, TTF_SetFontHinting),
+                                 TESSARIM_FUNCTION(ttf, TTF_SetFontSize),
+                                 TESSARIM_FUNCTION(ttf, TTF_SetFontOutline),
+                                 TESSARIM_FUNCTION(ttf, TTF_GlyphIsProvided32),
+                                 TESSARIM_FUNCTION(ttf, TTF_SizeUTF8),
+                                 TESSARIM_FUNCTION(ttf, TTF_RenderUTF8_Blended),
+                                 TESSARIM_FUNCTION(ttf, TTF_FontAscent)};
+#undef TESSARIM_FUNCTION
+        }();
+        return loaded;
+    }
+};
+
+const TextLibraries& lib() {
+    return TextLibraries::get();
+}
+
 using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
 std::string text_of(const Pattern& pattern, const char* property) {
     FcChar8* text = nullptr;
-    if (!pattern || FcPatternGetString(pattern.get(), property, 0, &text) != FcResultMatch)
+    if (!pattern || lib().FcPatternGetString(pattern.get(), property, 0, &text) != FcResultMatch)
         return "";
     return reinterpret_cast<const char*>(text);
 }
 
 Fonts::File find_font(FcConfig* config, const std::string& face) {
-    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str())),
-                         FcPatternDestroy);
+    const Pattern wanted(lib().FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str())),
+                         lib().FcPatternDestroy);
     const std::string family = text_of(wanted, FC_FAMILY);
-    FcDefaultSubstitute(wanted.get());
+    lib().FcDefaultSubstitute(wanted.get());
 
     // There is always a best match, but any other family would break the layout or lack glyphs.
     FcResult result{};
-    const Pattern match(FcFontMatch(config, wanted.get(), &result), FcPatternDestroy);
+    const Pattern match(lib().FcFontMatch(config, wanted.get(), &result), lib().FcPatternDestroy);
     if (text_of(match, FC_FAMILY) != family) {
         throw std::runtime_error("the font " + family + " is not installed");
     }
     Fonts::File file{text_of(match, FC_FILE)};
-    FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
+    lib().FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
     return file;
 }
 
 int width_in(TTF_Font* font, const std::string& text) {
     int width = 0;
-    TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+    lib().TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
     return width;
 }
 
 void blit_text(TTF_Font* font, const std::string& text, SDL_Color color, SDL_Surface* onto,
                SDL_Rect at) {
-    const Sdl<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(font, text.c_str(), color));
+    const Sdl<SDL_Surface> glyphs(lib().TTF_RenderUTF8_Blended(font, text.c_str(), color));
     if (glyphs) SDL_BlitSurface(glyphs.get(), nullptr, onto, &at);
 }
 
@@ -59,12 +121,12 @@ void blit_text(TTF_Font* font, const std::string& text, SDL_Color color, SDL_Sur
 class Fonts::Face {
 public:
     Face(std::string_view name, File file) : name(name), file_(std::move(file)) {
-        if (TTF_Init() != 0) throw sdl_error("start the text renderer");
+        if (lib().TTF_Init() != 0) throw sdl_error("start the text renderer");
     }
     ~Face() {
         measuring_.reset();
         rendering_.reset();
-        TTF_Quit();
+        lib().TTF_Quit();
     }
 
     const std::string_view name;
@@ -72,30 +134,30 @@ public:
     TTF_Font* measuring() { return opened(measuring_); }
     TTF_Font* rendering(int pixel_size, int outline = 0) {
         TTF_Font* font = opened(rendering_);
-        TTF_SetFontSize(font, pixel_size);
-        TTF_SetFontOutline(font, outline);
+        lib().TTF_SetFontSize(font, pixel_size);
+        lib().TTF_SetFontOutline(font, outline);
         return font;
     }
-    bool has(char32_t code) { return TTF_GlyphIsProvided32(measuring(), code) != 0; }
+    bool has(char32_t code) { return lib().TTF_GlyphIsProvided32(measuring(), code) != 0; }
 
 private:
     using Handle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
     TTF_Font* opened(Handle& font) const {
         if (font) return font.get();
-        font.reset(TTF_OpenFontIndex(file_.path.c_str(), measuring_size, file_.index));
+        font.reset(lib().TTF_OpenFontIndex(file_.path.c_str(), measuring_size, file_.index));
         if (!font) throw sdl_error("read the font " + file_.path);
-        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+        lib().TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
         return font.get();
     }
 
     File file_;
-    Handle measuring_{nullptr, TTF_CloseFont};
-    Handle rendering_{nullptr, TTF_CloseFont};
+    Handle measuring_{nullptr, lib().TTF_CloseFont};
+    Handle rendering_{nullptr, lib().TTF_CloseFont};
 };
 
 std::vector<Fonts::File> Fonts::find(std::span<const std::string_view> faces) {
-    const Config config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    const Config config(lib().FcInitLoadConfigAndFonts(), lib().FcConfigDestroy);
     std::vector<File> files;
     for (const std::string_view face : faces)
         files.push_back(find_font(config.get(), std::string(face)));
@@ -153,7 +215,7 @@ Fonts::Rendered Fonts::render(const std::string& text, std::string_view face, in
     int width = 0;
     for (const Run& run : runs) {
         TTF_Font* font = run.face->rendering(pixel_size);
-        places.push_back({width + margin, baseline - TTF_FontAscent(font)});
+        places.push_back({width + margin, baseline - lib().TTF_FontAscent(font)});
         width += width_in(font, run.text);
     }
 
