@@ -64,9 +64,23 @@ std::optional<Size> Renderer::output_size() const {
     return Size{static_cast<double>(width), static_cast<double>(height)};
 }
 
-void Renderer::draw(const Picture& picture) {
+void Renderer::prepare(const Picture& picture) {
     camera_ = picture.camera;
     decodings_ = decode_new_images(picture);
+    for (const auto& item : picture.items) {
+        const auto* drawn = std::get_if<DrawnText>(&item);
+        if (!drawn) continue;
+        const int pixel_size = pixel_size_of(*drawn);
+        const TextKey key{drawn->text, drawn->font.face, pixel_size, drawn->outlined};
+        if (prepared_texts_.contains(key)) continue;
+        prepared_texts_[key] =
+            fonts_.render(drawn->text, drawn->font.face, pixel_size, drawn->outlined);
+    }
+}
+
+void Renderer::draw(const Picture& picture) {
+    camera_ = picture.camera;
+    decodings_.merge(decode_new_images(picture));
     if (!renderer_) renderer_ = owned(start_(), "start drawing");
     output_ = *output_size();
 
@@ -76,6 +90,8 @@ void Renderer::draw(const Picture& picture) {
     SDL_RenderFlush(handle());
     images_.end_frame();
     texts_.end_frame();
+    decodings_.clear();
+    prepared_texts_.clear();
 }
 
 void Renderer::present() {
@@ -94,7 +110,7 @@ Renderer::Decodings Renderer::decode_new_images(const Picture& picture) const {
         const auto* drawn = std::get_if<DrawnImage>(&item);
         if (!drawn) continue;
         const ImageKey key = key_of(*drawn);
-        if (images_.contains(key) || decodings.contains(key)) continue;
+        if (images_.contains(key) || decodings.contains(key) || decodings_.contains(key)) continue;
         decodings[key] = start_decoding(data_folder_, drawn->image->files, key.second);
     }
     return decodings;
@@ -136,14 +152,20 @@ void Renderer::draw(const DrawnImage& drawn) {
                      nullptr, drawn.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+int Renderer::pixel_size_of(const DrawnText& drawn) const {
+    return std::max(1, rounded(drawn.font.size * scale()));
+}
+
 void Renderer::draw(const DrawnText& drawn) {
-    const int pixel_size = std::max(1, rounded(drawn.font.size * scale()));
-    const CachedText& text =
-        texts_.get({drawn.text, drawn.font.face, pixel_size, drawn.outlined}, [&] {
-            const auto rendered =
-                fonts_.render(drawn.text, drawn.font.face, pixel_size, drawn.outlined);
-            return CachedText{upload(*rendered.surface), rendered.baseline, rendered.margin};
-        });
+    const int pixel_size = pixel_size_of(drawn);
+    const TextKey key{drawn.text, drawn.font.face, pixel_size, drawn.outlined};
+    const CachedText& text = texts_.get(key, [&] {
+        auto prepared = prepared_texts_.extract(key);
+        const auto rendered =
+            prepared ? std::move(prepared.mapped())
+                     : fonts_.render(drawn.text, drawn.font.face, pixel_size, drawn.outlined);
+        return CachedText{upload(*rendered.surface), rendered.baseline, rendered.margin};
+    });
 
     // Text is sharp only pixel for pixel, so it is scaled only where the layout squeezed it.
     const SDL_Rect line = to_pixels(drawn.bounds);

@@ -22,6 +22,10 @@ public:
     /// In pixels; nothing before the first draw.
     std::optional<Size> output_size() const;
 
+    /// Does for the first draw of this picture what needs nothing to draw into: starts to decode
+    /// its images and renders its texts. It may run on another thread than the draws, but before
+    /// them.
+    void prepare(const Picture& picture);
     /// Throws if an image cannot be decoded and has no stand-in that can.
     void draw(const Picture& picture);
     void present();
@@ -45,6 +49,7 @@ private:
     using Decodings = std::map<ImageKey, Decoding>;
 
     Decodings decode_new_images(const Picture& picture) const;
+    int pixel_size_of(const DrawnText& drawn) const;
     void clear();
     void draw(const DrawnImage& drawn);
     void draw(const DrawnText& drawn);
@@ -68,6 +73,7 @@ private:
     Camera camera_;
     Size output_;
     Decodings decodings_;
+    std::map<TextKey, Fonts::Rendered> prepared_texts_;
 };
 
 } // namespace tessarim

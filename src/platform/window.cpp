@@ -52,23 +52,28 @@ void Window::open() {
                                      static_cast<int>(logical_screen.w),
                                      static_cast<int>(logical_screen.h), flags),
                     "open a window");
+    icon_ = start_decoding(data_folder_, {{"ui/icon.png"}}, 2);
+    unshown_ =
+        owned(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "start drawing");
+}
+
+void Window::prepare(const Picture& first) {
+    renderer_.emplace([this] { return appear(); }, fonts(), data_folder_);
+    renderer_->prepare(first);
 }
 
 /// The window stays hidden until there is something to show, so a game that cannot start does not
 /// flash one up.
 SDL_Renderer* Window::appear() {
-    Decoding icon = start_decoding(data_folder_, {{"ui/icon.png"}}, 2);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) return nullptr;
-
-    if (const Sdl<SDL_Surface> pixels = icon.get()) SDL_SetWindowIcon(window_.get(), pixels.get());
+    if (const Sdl<SDL_Surface> pixels = icon_.get()) SDL_SetWindowIcon(window_.get(), pixels.get());
     SDL_SetWindowMinimumSize(window_.get(), smallest_window.x, smallest_window.y);
     SDL_ShowWindow(window_.get());
-    return renderer;
+    return unshown_.release();
 }
 
 Window::~Window() {
     renderer_.reset();
+    unshown_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

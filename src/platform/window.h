@@ -15,10 +15,14 @@ public:
            bool fullscreen);
     ~Window() override;
 
-    /// Opens the window, which stays hidden until the first show(); throws if there is no display.
-    /// Meanwhile another thread may set a game up with the window as its graphics: until the first
-    /// show() that touches nothing that open() does.
+    /// Opens the window, and makes ready to draw into it, which takes long; the window stays hidden
+    /// until the first show(). Throws if there is no display.
+    ///
+    /// Meanwhile another thread may set a game up with the window as its graphics, and prepare()
+    /// its first picture: until the first show() those touch nothing that open() does.
     void open();
+    /// Decodes the images of the first picture and renders its texts, before show() draws it.
+    void prepare(const Picture& first);
 
     Size display_size() const override {
         if (!renderer_) return logical_screen.size();
@@ -39,6 +43,9 @@ private:
 
     bool fullscreen_;
     Sdl<SDL_Window> window_;
+    /// Made by open(), and handed to the renderer when the window appears.
+    Sdl<SDL_Renderer> unshown_;
+    Decoding icon_;
     std::optional<Picture> shown_;
     Size shown_size_;
 };
