@@ -19,14 +19,15 @@ void play(const Options& options) {
     Window window(data_folder(), face::all, options.fullscreen);
     CurlHttp http;
     Disk disk;
-    // Opening the window and making ready to draw keep this thread busy for longer than setting the
-    // game up and preparing its first picture take.
+    window.open();
+    // Making ready to draw keeps this thread busy for longer than setting the game up and preparing
+    // its first picture take.
     std::future<std::unique_ptr<Game>> setting_up = std::async(std::launch::async, [&] {
         auto game = std::make_unique<Game>(options, Services{window, mixer, http}, disk);
         window.prepare(game->runtime().draw());
         return game;
     });
-    window.open();
+    window.make_ready();
     const std::unique_ptr<Game> game = setting_up.get();
     Runtime& runtime = game->runtime();
 

@@ -52,6 +52,9 @@ void Window::open() {
                                      static_cast<int>(logical_screen.w),
                                      static_cast<int>(logical_screen.h), flags),
                     "open a window");
+}
+
+void Window::make_ready() {
     icon_ = start_decoding(data_folder_, {{"ui/icon.png"}}, 2);
     unshown_ =
         owned(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "start drawing");

@@ -15,12 +15,12 @@ public:
            bool fullscreen);
     ~Window() override;
 
-    /// Opens the window, and makes ready to draw into it, which takes long; the window stays hidden
-    /// until the first show(). Throws if there is no display.
-    ///
-    /// Meanwhile another thread may set a game up with the window as its graphics, and prepare()
-    /// its first picture: until the first show() those touch nothing that open() does.
+    /// Opens the window, which stays hidden until the first show(). Throws if there is no display.
     void open();
+    /// Makes ready to draw into the window, which takes long. Meanwhile another thread may set a
+    /// game up with the window as its graphics, and prepare() its first picture: until the first
+    /// show() those touch nothing that this does.
+    void make_ready();
     /// Decodes the images of the first picture and renders its texts, before show() draws it.
     void prepare(const Picture& first);
 
