@@ -23,6 +23,7 @@ constexpr Rect chat_panel{24, 232, 876, 388};
 constexpr Rect announcement_panel{916, 232, 348, 388};
 constexpr Point chat_name_place{690, 262};
 constexpr Point add_place{700, 246};
+constexpr LabelLayout add_label{{90, 16}, 152, Align::centre, &LanguageFonts::small};
 constexpr std::size_t longest_typed_room_id = 16;
 
 struct Mode {
@@ -59,8 +60,10 @@ public:
         add_mode(host_mode,
                  [this] { finder_.seek(protocol::target::host(match().set), &Waiting::host); });
         add_mode(client_mode, [this] { ask_for_room(); });
-        game().spawn<Button>(obj_add, add_place, sprites().button_small,
-                             [this] { ask_for_message(); });
+        game()
+            .spawn<Button>(obj_add, add_place, sprites().button_small,
+                           [this] { ask_for_message(); })
+            .label = add_label;
         game().spawn<Button>(obj_back_b, back_place, sprites().button, [this] {
             finder_.cancel();
             game().go_to(room::menu);

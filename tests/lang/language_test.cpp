@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/widgets.h"
 #include "lang/url_encode.h"
 #include "runtime/text.h"
 #include "support/local_server.h"
@@ -112,8 +113,11 @@ TEST(Labels, FollowTheObjectsThatExist) {
     player.click(obj_online);
     World& world = player.game().world();
     EXPECT_FALSE(player.reads("REGIST"));
-    world.add(std::make_unique<Instance>(player.game().runtime), obj_registration, {500, 400})
-        .alpha = 0.3;
+    // As a screen with a registration button would make it.
+    auto registration =
+        std::make_unique<Ornament>(const_cast<Context&>(player.game()), Sprite::none);
+    registration->label = {{100, 16}, 176, Align::centre, &LanguageFonts::small};
+    world.add(std::move(registration), obj_registration, {500, 400}).alpha = 0.3;
     const std::vector<DrawnText> texts = player.driver().texts();
     const auto label = std::ranges::find(texts, "REGISTRATION", &DrawnText::text);
     ASSERT_NE(label, texts.end());
