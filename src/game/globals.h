@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "rules/board.h"
 #include "runtime/instance.h"
@@ -117,9 +118,9 @@ struct OnlineGlobals {
     int online_hosts = 0; ///< players in search
     int power_hand = 0;
 
-    /// The chat and the announcement; a '#' starts a new line.
-    std::string mess_string{};
-    std::string announce_string{};
+    /// The chat and the announcement, as the lobby broke them into lines.
+    std::vector<std::string> chat_lines{};
+    std::vector<std::string> announcement_lines{};
     /// For each of the lobby's buttons, whether what it started is under way.
     struct Waiting {
         bool host = false;

@@ -36,12 +36,6 @@ constexpr Mode quick_mode{obj_quick, {606, 632}, &Waiting::quick};
 constexpr Mode host_mode{obj_host, {832, 632}, &Waiting::host};
 constexpr Mode client_mode{obj_client, {1058, 632}, &Waiting::client};
 
-std::string joined(std::span<const std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "#") + line;
-    return text;
-}
-
 std::size_t lines_that_fit(Rect area) {
     return static_cast<std::size_t>(area.h / font_noto_15.line_height);
 }
@@ -98,7 +92,7 @@ public:
             canvas.text(visit_.welcome->name, chat_name_place,
                         {font_noto_15, Align::right, 250, color::muted});
         draw_panel(canvas, sprites(), announcement_panel);
-        if (!online().announce_string.empty())
+        if (!online().announcement_lines.empty())
             canvas.fill(announcement_area.inset(-8), color::parchment);
     }
 
@@ -173,14 +167,18 @@ private:
             for (const std::string& line : lines)
                 chat.push_back(&line == &lines.front() ? line : std::string(indent) + line);
         }
-        online().mess_string =
-            joined(std::span(chat).last(std::min(chat.size(), lines_that_fit(chat_area))));
+        const auto newest = std::span(chat).last(std::min(chat.size(), lines_that_fit(chat_area)));
+        online().chat_lines.assign(newest.begin(), newest.end());
 
-        const auto announcement =
-            wrap_text(runtime().graphics, view.announcement, font_noto_15, announcement_area.w);
-        online().announce_string =
-            joined(std::span(announcement)
-                       .first(std::min(announcement.size(), lines_that_fit(announcement_area))));
+        // Without an announcement its panel stays empty, with no line in it.
+        const auto announcement = view.announcement.empty()
+                                      ? std::vector<std::string>{}
+                                      : wrap_text(runtime().graphics, view.announcement,
+                                                  font_noto_15, announcement_area.w);
+        const auto first =
+            std::span(announcement)
+                .first(std::min(announcement.size(), lines_that_fit(announcement_area)));
+        online().announcement_lines.assign(first.begin(), first.end());
     }
 
     void draw_hint(Canvas& canvas) const {

@@ -213,7 +213,8 @@ TEST_F(Online, ChatArrivesAsTypedAndCannotForgeALine) {
     };
     for (const char* text : {"café & 100% «Gruß«", "Привет こんにちは 안녕"}) {
         say(text);
-        EXPECT_TRUE(bob.reads(std::string(": ") + text)) << bob.game().online.mess_string;
+        EXPECT_TRUE(bob.reads(std::string(": ") + text))
+            << testing::PrintToString(bob.game().online.chat_lines);
     }
     say("hi#Bob: I resign");
     say(std::string(60, 'W') + " Bob: I resign");
@@ -328,6 +329,23 @@ TEST_F(Online, ALyingServerCannotRewriteTheMatch) {
         EXPECT_TRUE(bob.reads(bob.game().words.reconnecting));
         bob.http.server = honest;
         run(30);
+    }
+}
+
+TEST(Lobby, WithoutAnAnnouncementItsPanelStaysEmpty) {
+    test::LocalServer server;
+    server.restart("");
+    const test::LocalServer::Line line;
+    Player player;
+    server.connect(player, line);
+    player.start();
+    player.click(obj_online);
+    player.wait_until([&] { return player.game().online.online_players == "1"; });
+    for (const auto& item : player.driver().picture().items) {
+        const auto* fill = std::get_if<DrawnFill>(&item);
+        EXPECT_FALSE(fill && fill->color == color::parchment);
+        const auto* text = std::get_if<DrawnText>(&item);
+        EXPECT_FALSE(text && text->color == color::green) << text->text;
     }
 }
 
