@@ -5,9 +5,9 @@
 #include "game/widgets.h"
 #include "lang/lobby_panel.h"
 #include "lang/strings.h"
-#include "lang/url_encode.h"
 #include "online/seat_finder.h"
 #include "online/status_controller.h"
+#include "protocol/percent.h"
 #include "protocol/requests.h"
 #include "protocol/text.h"
 #include "rules/catalogue.h"
@@ -124,15 +124,15 @@ private:
     }
 
     void ask_for_message() {
-        ask_text(words().word_enter_mess, protocol::max_chat_length,
-                 [this](const std::string& typed) {
-                     const std::string text = protocol::prepare_chat(typed);
-                     if (text.empty()) return;
-                     if (!visit_.welcome) return game().tell(no_answer());
-                     chat_request_ = runtime().http.get(
-                         game().settings.serv_host + protocol::target::chat(url_encode(text)),
-                         std::string(visit_.welcome->token.text()));
-                 });
+        ask_text(
+            words().word_enter_mess, protocol::max_chat_length, [this](const std::string& typed) {
+                const std::string text = protocol::prepare_chat(typed);
+                if (text.empty()) return;
+                if (!visit_.welcome) return game().tell(no_answer());
+                chat_request_ = runtime().http.get(
+                    game().settings.serv_host + protocol::target::chat(protocol::url_encode(text)),
+                    std::string(visit_.welcome->token.text()));
+            });
     }
 
     void on_news(const HttpReply& reply) {

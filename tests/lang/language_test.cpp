@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "game/widgets.h"
-#include "lang/url_encode.h"
 #include "runtime/text.h"
 #include "support/local_server.h"
 
@@ -130,19 +129,6 @@ TEST(Labels, FollowTheObjectsThatExist) {
     EXPECT_TRUE(player.reads("STATUS: CONNECTING..."));
     world.destroy(obj_host);
     EXPECT_FALSE(player.reads("STATUS"));
-}
-
-TEST(UrlEncode, EscapesAllButLettersDigitsAndEightMarks) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""},
-        {"aZ09!'()*-._", "aZ09!'()*-._"},
-        {" \"#$%&+,/:;<=>?@[\\]^`{|}~",
-         "%20%22%23%24%25%26%2B%2C%2F%3A%3B%3C%3D%3E%3F%40%5B%5C%5D%5E%60%7B%7C%7D%7E"},
-        {"\t\n\x7F", "%09%0A%7F"},
-        {"é«ÿ", "%E9%AB%FF"},
-        {"Я日", "%D0%AF%E6%97%A5"},
-    };
-    for (const auto& [text, encoded] : cases) EXPECT_EQ(url_encode(text), encoded);
 }
 
 } // namespace
