@@ -37,8 +37,9 @@ const std::error_category& unfit_category() {
     static const struct : std::error_category {
         const char* name() const noexcept override { return "unfit file"; }
         std::string message(int fault) const override {
-            return static_cast<Unfit>(fault) == Unfit::not_regular ? "not a regular file"
-                                                                   : "far too long";
+            return static_cast<Unfit>(fault) == Unfit::not_regular
+                       ? "not a regular file"
+                       : "far larger than any save file";
         }
     } category;
     return category;

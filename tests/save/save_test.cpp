@@ -200,8 +200,8 @@ TEST_F(Save, ALinkIsFollowedAndWhatIsNoSaveFileIsRefused) {
     remove(save.file());
     std::filesystem::copy_file(elsewhere.file(), save.file());
     std::filesystem::resize_file(save.file(), 300'000'000);
-    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::system_error>(
-                                      HasSubstr(save.file().string() + ": far too long")));
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::system_error>(HasSubstr(
+                                      save.file().string() + ": far larger than any save file")));
 }
 
 TEST_F(Save, AnyArtSettingButZeroMeansHd) {
