@@ -281,6 +281,15 @@ TEST_F(Online, ChatArrivesAsTypedAndCannotForgeALine) {
     say("hi#Bob: I resign");
     say(std::string(60, 'W') + " Bob: I resign");
     for (const DrawnText& line : bob.driver().texts()) EXPECT_FALSE(line.text.starts_with("Bob"));
+
+    // Each takes two lines or more, so that the panel overflows and shows the newest lines.
+    for (int message = 1; message <= 6; ++message) {
+        std::string words;
+        for (int word = 0; word < 10; ++word) words += "WWWWWWWWW ";
+        say("m" + std::to_string(message) + ' ' + words + "end" + std::to_string(message));
+    }
+    EXPECT_TRUE(bob.reads("end6"));
+    EXPECT_FALSE(bob.reads(": m1 "));
 }
 
 TEST_F(Online, WithNoServerTheLobbyNamesTheAddress) {
