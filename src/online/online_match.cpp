@@ -52,17 +52,28 @@ void OnlineMatch::on_create() {
            .begins = view_.match->begins == seat_ ? Owner::player : Owner::opponent,
            .opponent_portrait = sprites().portrait_rival,
            .title = words().word_online});
-    note_in_save_file();
+    // Without the stake on record, closing the game would cost nothing, while the other player
+    // could still win the card.
+    if (!note_in_save_file()) leave_room();
+}
+
+void OnlineMatch::leave_room() {
+    stage_ = Stage::closed;
+    runtime().http.get(game().settings.serv_host + protocol::target::leave(),
+                       game().online.seat_token);
+    game().go_to(room::lobby);
 }
 
 /// While the match runs and the server answers, closing the game is a forfeit and costs the stake.
 /// At any other time only the server can say how it ended, so the note is a claim on its outcome.
-void OnlineMatch::note_in_save_file() {
-    edit_save(game(), [this](SaveFile& file) {
+bool OnlineMatch::note_in_save_file() {
+    return edit_save(game(), [this](SaveFile& file) {
         if (match().board.is_full() || is_cut_off()) {
+            protocol::Match played = *view_.match;
+            played.moves = moves();
             clear_stake(file);
-            write_claim(file,
-                        Claim{protocol::hc_of(seat_), std::string(view_.match->receipt.text())});
+            write_claim(file, Claim{protocol::hc_of(seat_), std::string(played.receipt.text()),
+                                    prospects_of(played, seat_)});
         } else {
             write_stake(file, {Stake::Mode::online, number_of(view_.match->stakes[seat_])});
             write_claim(file, std::nullopt);
@@ -92,10 +103,9 @@ void OnlineMatch::on_reply(const HttpReply& reply) {
     const auto view = parse_reply(reply, protocol::parse_room_view);
     if (view && is_credible(*view)) return follow(*view);
 
+    // Anything else, a 401 too, may pass: the server survives a silence as long as this waits.
     if (has_status(reply, protocol::Status::not_allowed)) {
         picked_.reset(); // the server has picked in the meantime, and a plain poll tells what
-    } else if (has_status(reply, protocol::Status::unknown_token)) {
-        silence_ = longest_silence;
     } else if (!silence_) {
         silence_ = 0;
     }
