@@ -253,7 +253,8 @@ TEST_F(Online, OneRefusalInMidMatchIsSurvived) {
         return test::FakeHttp::Answer{401, to_body(protocol::Status::unknown_token)};
     };
     run(30);
-    EXPECT_EQ(refusals, -1);
+    ASSERT_EQ(refusals, -1) << "asked again";
+    ASSERT_FALSE(bob.reads(bob.game().words.cut_off));
     play_moves(6);
     run_until([&] { return ann.sees(win_card_controller); });
 }
