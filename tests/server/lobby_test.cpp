@@ -167,20 +167,30 @@ TEST_F(CrowdedLobby, ANewcomerStillEntersHostsAndIsJoined) {
 }
 
 TEST_F(Lobby, AnIPv6NetworkCountsAsOneHolder) {
-    network = "2001:db8:1::/56";
-    const auto enter_from = [&](int subnet) {
-        peer = "2001:db8:1:" + std::to_string(subnet) + "::";
-        return get(target::enter()).status;
-    };
     const Limits limits;
+    const auto from = [&](const std::string& network_prefix, std::size_t subnet) {
+        network = network_prefix + ":/56";
+        peer = network_prefix + std::to_string(subnet % 256) + "::";
+        return get(target::enter());
+    };
+    std::vector<std::string> visitors;
     for (std::size_t i = 0; i < limits.visitors_per_network; ++i) {
-        ASSERT_EQ(enter_from(static_cast<int>(i % 256)), Status::ok);
+        const Reply reply = from("2001:db8:1:", i);
+        ASSERT_EQ(reply.status, Status::ok);
+        visitors.push_back(bearer(protocol::parse_welcome(reply.body).value().token));
     }
-    EXPECT_EQ(enter_from(255), Status::slow_down);
-    network = "2001:db8:2::/56";
-    EXPECT_EQ(enter_from(255), Status::ok);
-}
+    EXPECT_EQ(from("2001:db8:1:", 255).status, Status::slow_down);
+    EXPECT_EQ(from("2001:db8:2:", 255).status, Status::ok);
 
+    network = "2001:db8:1::/56";
+    for (std::size_t i = 0; i < visitors.size(); ++i) {
+        peer = "2001:db8:1:" + std::to_string(i) + "::";
+        const Status expected = i < static_cast<std::size_t>(limits.seats_per_network.burst)
+                                    ? Status::ok
+                                    : Status::slow_down;
+        ASSERT_EQ(get(target::host(weak_deck), visitors[i]).status, expected) << i;
+    }
+}
 TEST(Throttle, AFullTableTurnsNobodyAwayAndKeepsTheWorstDebts) {
     Throttle<int> throttle({2, 1s});
     const Time now{};
