@@ -40,6 +40,7 @@ Seat& Rooms::take_seat(Visitor& visitor, const Wish& wish, Time now) {
             if (seat) spared.push_back(seat->token);
         }
         victim = holdings_.victim_for(visitor.network, spared);
+        if (!victim) victim = idle_seat(spared, now);
         require(victim.has_value(), Status::server_full);
     }
 
@@ -126,6 +127,16 @@ Seat& Rooms::add_seat(Visitor& visitor, const Wish& wish, Time now) {
                             .room_name = unused_room_name(),
                             .taken = now,
                             .heard = now};
+}
+
+/// The seat that has been left alone longest, if it is away and has no match under way to lose.
+std::optional<SeatToken> Rooms::idle_seat(const std::vector<SeatToken>& spared, Time now) const {
+    const std::optional<SeatToken> idlest = holdings_.least_used();
+    if (!idlest || std::ranges::find(spared, *idlest) != spared.end()) return std::nullopt;
+    const Seat& seat = seats_.at(*idlest);
+    const bool under_way = seat.phase() == Phase::playing || seat.phase() == Phase::picking;
+    if (under_way || now - seat.heard <= protocol::away_after) return std::nullopt;
+    return idlest;
 }
 
 /// A seat in a match gives up its stake, as if it had left.

@@ -29,6 +29,7 @@ private:
     Seat* fresh_seat_of(const Visitor& visitor, Time now);
     Seat& host_of(const std::string& room_name, const Visitor& guest, Time now);
     Seat& add_seat(Visitor& visitor, const Wish& wish, Time now);
+    std::optional<SeatToken> idle_seat(const std::vector<SeatToken>& spared, Time now) const;
     void drop(const SeatToken& token, Time now);
     std::string unused_room_name();
     void start_waiting(Seat& seat, Time now);

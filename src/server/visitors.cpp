@@ -25,7 +25,10 @@ Visitor& Visitors::enter(const std::string& address, const std::string& network,
     require(per_address_.of(address) < limits_.visitors_per_address, Status::slow_down);
     require(holdings_.of(network) < limits_.visitors_per_network, Status::slow_down);
     if (visitors_.size() >= limits_.visitors) {
-        const std::optional<VisitorToken> victim = holdings_.victim_for(network);
+        std::optional<VisitorToken> victim = holdings_.victim_for(network);
+        // One that is no longer online will enter again if it comes back.
+        const std::optional<VisitorToken> idlest = holdings_.least_used();
+        if (!victim && idlest && now - visitors_.at(*idlest).heard > offline_after) victim = idlest;
         require(victim.has_value(), Status::server_full);
         forget(visitors_.find(*victim));
     }

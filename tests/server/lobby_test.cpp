@@ -166,6 +166,24 @@ TEST_F(CrowdedLobby, ANewcomerStillEntersHostsAndIsJoined) {
     EXPECT_EQ(get(target::lobby(), enter()).status, Status::ok);
 }
 
+TEST_F(CrowdedLobby, AHouseFullOfSinglesMakesRoomOnlyOnceSomeFallSilent) {
+    std::vector<protocol::Seat> strangers;
+    for (int i = 0; i < 200; ++i) {
+        peer = "203.0.113." + std::to_string(i);
+        strangers.push_back(sit(target::host(weak_deck)));
+    }
+    wait(3s, strangers);
+    peer = "198.51.100.1";
+    EXPECT_EQ(get(target::enter()).status, Status::server_full);
+
+    wait(11s);
+    const auto host = sit(target::host(weak_deck));
+    peer = "198.51.100.2";
+    const auto guest = sit(target::join(host.room_name, strong_deck));
+    EXPECT_EQ(poll(host).phase, Phase::playing);
+    EXPECT_EQ(poll(guest).phase, Phase::playing);
+}
+
 TEST_F(Lobby, AnIPv6NetworkCountsAsOneHolder) {
     const Limits limits;
     const auto from = [&](const std::string& network_prefix, std::size_t subnet) {
