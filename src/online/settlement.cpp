@@ -42,6 +42,17 @@ Prospects prospects_of(protocol::Match match, protocol::Role seat) {
     return prospects;
 }
 
+Prospects any_card_of(const protocol::Match& match, protocol::Role seat) {
+    Prospects prospects;
+    for (const std::optional<CardNumber> card : match.decks[other(seat)]) {
+        prospects.may_win.push_back(*card);
+    }
+    for (const std::optional<CardNumber> card : match.decks[seat]) {
+        prospects.may_lose.push_back(*card);
+    }
+    return prospects;
+}
+
 bool is_possible(const std::optional<Prospects>& prospects, protocol::Role seat,
                  const std::optional<protocol::Result>& result) {
     if (!prospects || !result || !result->card) return true;
@@ -70,11 +81,15 @@ void LoseCardController::on_create() {
 }
 
 void LoseCardController::give_up(protocol::Role seat, const protocol::Result& result) {
-    settle(game(), seat, result);
-    world().destroy(obj_blank_card);
-    world().create(mass_p(result.card.value()), single_card_place);
-    show_notice(game(),
-                {Owner::opponent, result.forfeit ? words().you_forfeited : words().card_lost});
+    // The claim stays open, and the main menu settles it once the file can be written.
+    if (!settle(game(), seat, result)) {
+        show_notice(game(), {Owner::opponent, words().save_failed});
+    } else {
+        world().destroy(obj_blank_card);
+        world().create(mass_p(result.card.value()), single_card_place);
+        show_notice(game(),
+                    {Owner::opponent, result.forfeit ? words().you_forfeited : words().card_lost});
+    }
     world().create(obj_ok, ok_place);
 }
 

@@ -10,6 +10,8 @@ namespace tessarim {
 /// and if the board is full or the last move can only be the other's, a card that its winner
 /// holds at the end.
 Prospects prospects_of(protocol::Match match, protocol::Role seat);
+/// What a match may bring `seat` however it goes on: a card of the other's deck, or of its own.
+Prospects any_card_of(const protocol::Match& match, protocol::Role seat);
 /// Whether the result, which may be none, moves only a card that the prospects allow. Without
 /// prospects, as in a claim of an earlier version, any result is taken.
 bool is_possible(const std::optional<Prospects>& prospects, protocol::Role seat,

@@ -18,16 +18,6 @@ std::istringstream words_of(const SaveFile& file, const char* key) {
     return std::istringstream(file.plain().read(section, key).value_or(""));
 }
 
-std::optional<Stake> read_stake(const SaveFile& file) {
-    std::string mode;
-    std::string key;
-    words_of(file, "stake") >> mode >> key;
-    const auto name = std::ranges::find(mode_names, mode);
-    const auto card = card_of_key(key);
-    if (name == mode_names.end() || !card) return std::nullopt;
-    return Stake{static_cast<Stake::Mode>(name - mode_names.begin()), *card};
-}
-
 std::string list_of(const std::vector<CardNumber>& cards) {
     std::string list;
     for (const CardNumber card : cards) list += (list.empty() ? "" : ",") + card_key(card);
@@ -51,6 +41,16 @@ std::optional<std::vector<CardNumber>> cards_in(const std::string& list) {
 void write_stake(SaveFile& file, Stake stake) {
     const std::string mode(mode_names[static_cast<std::size_t>(stake.mode)]);
     file.plain().write(section, "stake", mode + ' ' + card_key(stake.card));
+}
+
+std::optional<Stake> read_stake(const SaveFile& file) {
+    std::string mode;
+    std::string key;
+    words_of(file, "stake") >> mode >> key;
+    const auto name = std::ranges::find(mode_names, mode);
+    const auto card = card_of_key(key);
+    if (name == mode_names.end() || !card) return std::nullopt;
+    return Stake{static_cast<Stake::Mode>(name - mode_names.begin()), *card};
 }
 
 void clear_stake(SaveFile& file) {
