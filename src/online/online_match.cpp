@@ -59,7 +59,7 @@ void OnlineMatch::on_create() {
 /// At any other time only the server can say how it ended, so the note is a claim on its outcome.
 void OnlineMatch::note_in_save_file() {
     edit_save(game(), [this](SaveFile& file) {
-        if (match().board.is_full() || is_cut_off()) {
+        if (match().position.board.is_full() || is_cut_off()) {
             clear_stake(file);
             write_claim(file,
                         Claim{protocol::hc_of(seat_), std::string(view_.match->receipt.text())});
