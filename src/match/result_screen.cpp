@@ -43,10 +43,9 @@ public:
 
     void on_draw(Canvas& canvas) const override {
         Verdict::on_draw(canvas);
-        if (match().position.board.is_full()) {
-            const std::string score =
-                std::to_string(match().position.score(Owner::player)) + " : " +
-                std::to_string(match().position.score(Owner::opponent));
+        if (const Position& position = match().position; position.board.is_full()) {
+            const std::string score = std::to_string(position.score(Owner::player)) + " : " +
+                                      std::to_string(position.score(Owner::opponent));
             canvas.text(score, {screen_middle, score_y}, {font_figures_large, Align::centre});
         }
         canvas.paragraph(notice_.caption, {screen_middle, caption_y},

@@ -66,7 +66,8 @@ TEST_F(InAMatch, BothHandsLieOpenInTwoColumnsOfThreeClearOfEachOtherAndOfTheBoar
     }
 
     for (const auto& [score, place] :
-         {std::pair{match().position.score(Owner::player), score_place[0]}, {match().position.score(Owner::opponent), score_place[1]}}) {
+         {std::pair{match().position.score(Owner::player), score_place[0]},
+          {match().position.score(Owner::opponent), score_place[1]}}) {
         const auto texts = driver().texts();
         EXPECT_TRUE(std::ranges::any_of(texts, [&](const DrawnText& drawn) {
             return drawn.text == std::to_string(score) && place.contains(drawn.bounds.centre());

@@ -67,7 +67,9 @@ void serve(Script script) {
         script.bodies["poll"] = script.bodies["pick"] = to_body(view);
         player.wait(frames_per_view);
         player.driver().picture();
-        if (player.room() == room::game && player.match().position.score(Owner::player) + player.match().position.score(Owner::opponent) != 10)
+        const Position& position = player.match().position;
+        if (player.room() == room::game &&
+            position.score(Owner::player) + position.score(Owner::opponent) != 10)
             std::abort();
     }
     player.wait(3 * frames_per_view);

@@ -63,14 +63,16 @@ struct Online : testing::Test {
             Player& mover = ann.has_turn() ? ann : bob;
             mover.play(&mover == &ann ? ann.best_move() : bob.worst_move());
             run_until([&] {
-                return ann.match().position.board.count(Owner::none) == bob.match().position.board.count(Owner::none);
+                return ann.match().position.board.count(Owner::none) ==
+                       bob.match().position.board.count(Owner::none);
             });
 
             Board mirrored = bob.match().position.board;
             for (Owner& owner : mirrored.field)
                 owner = owner == Owner::none ? owner : rival_of(owner);
             ASSERT_EQ(ann.match().position.board, mirrored);
-            ASSERT_EQ(ann.match().position.score(Owner::player), bob.match().position.score(Owner::opponent));
+            ASSERT_EQ(ann.match().position.score(Owner::player),
+                      bob.match().position.score(Owner::opponent));
         }
     }
 

@@ -43,8 +43,8 @@ TEST(Placement, TakesTheElementStepAndMarksTheField) {
         Sides placed;
         int mark;
     } cases[] = {
-        {6, Element::thunder, {3, 5, 2, 5}, +1}, {6, Element::water, {1, 3, 0, 3}, -1},
-        {6, Element::none, {2, 4, 1, 4}, 0},     {1, Element::fire, {0, 4, 3, 0}, -1},
+        {6, Element::thunder, {3, 5, 2, 5}, +1},  {6, Element::water, {1, 3, 0, 3}, -1},
+        {6, Element::none, {2, 4, 1, 4}, 0},      {1, Element::fire, {0, 4, 3, 0}, -1},
         {140, Element::holy, {9, 10, 10, 9}, -1},
     };
     for (const auto& each : cases) {
