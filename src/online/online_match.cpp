@@ -58,16 +58,20 @@ void OnlineMatch::on_create() {
 /// While the match runs and the server answers, closing the game is a forfeit and costs the stake.
 /// At any other time only the server can say how it ended, so the note is a claim on its outcome.
 void OnlineMatch::note_in_save_file() {
-    edit_save(game(), [this](SaveFile& file) {
-        if (match().position.board.is_full() || is_cut_off()) {
-            clear_stake(file);
-            write_claim(file,
-                        Claim{protocol::hc_of(seat_), std::string(view_.match->receipt.text())});
-        } else {
-            write_stake(file, {Stake::Mode::online, number_of(view_.match->stakes[seat_])});
-            write_claim(file, std::nullopt);
-        }
+    const Claim claim{protocol::hc_of(seat_), std::string(view_.match->receipt.text())};
+    const auto note_claim = [claim](SaveFile& file) {
+        clear_stake(file);
+        write_claim(file, claim);
+    };
+    const bool is_claim = match().position.board.is_full() || is_cut_off();
+    if (!is_claim) game().save.keep_decided(note_claim);
+    const bool stored = edit_save(game(), [&](SaveFile& file) {
+        if (is_claim) return note_claim(file);
+        write_stake(file, {Stake::Mode::online, number_of(view_.match->stakes[seat_])});
+        write_claim(file, std::nullopt);
     });
+    // The claim is what a full disk must not cost: the stake would be taken at the next start.
+    if (!stored && is_claim) game().save.store_decided();
 }
 
 void OnlineMatch::on_step() {
@@ -188,16 +192,19 @@ void OnlineMatch::close_with_card(const protocol::Result& result) {
             ->give_up(seat_, result);
     }
 
-    if (result.forfeit) {
+    const bool stored = settle(game(), seat_, result);
+    if (!stored) {
+        clear_table(game(), *this); // the claim stays, for the main menu to settle
+    } else if (result.forfeit) {
         clear_table(game(), *this);
         world().create(mass_p(*result.card), single_card_place);
     } else {
         static_cast<WinCardController*>(world().first(win_card_controller))
             ->keep_only(number_of(*result.card));
     }
-    if (settle(game(), seat_, result)) play_sound(game(), sound::earn);
-    show_notice(game(),
-                {Owner::player, result.forfeit ? words().opponent_forfeited : words().card_won});
+    if (stored) play_sound(game(), sound::earn);
+    const Text& won = result.forfeit ? words().opponent_forfeited : words().card_won;
+    show_notice(game(), {Owner::player, stored ? won : words().save_failed});
     world().create(obj_ok, ok_place);
 }
 

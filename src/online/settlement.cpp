@@ -30,11 +30,15 @@ void LoseCardController::on_create() {
 }
 
 void LoseCardController::give_up(protocol::Role seat, const protocol::Result& result) {
-    settle(game(), seat, result);
-    world().destroy(obj_blank_card);
-    world().create(mass_p(result.card.value()), single_card_place);
-    show_notice(game(),
-                {Owner::opponent, result.forfeit ? words().you_forfeited : words().card_lost});
+    // The claim stays open, and the main menu settles it once the file can be written.
+    if (!settle(game(), seat, result)) {
+        show_notice(game(), {Owner::opponent, words().save_failed});
+    } else {
+        world().destroy(obj_blank_card);
+        world().create(mass_p(result.card.value()), single_card_place);
+        show_notice(game(),
+                    {Owner::opponent, result.forfeit ? words().you_forfeited : words().card_lost});
+    }
     world().create(obj_ok, ok_place);
 }
 

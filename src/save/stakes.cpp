@@ -17,6 +17,13 @@ std::istringstream words_of(const SaveFile& file, const char* key) {
     return std::istringstream(file.plain().read(section, key).value_or(""));
 }
 
+} // namespace
+
+void write_stake(SaveFile& file, Stake stake) {
+    const std::string mode(mode_names[static_cast<std::size_t>(stake.mode)]);
+    file.plain().write(section, "stake", mode + ' ' + card_key(stake.card));
+}
+
 std::optional<Stake> read_stake(const SaveFile& file) {
     std::string mode;
     std::string key;
@@ -25,13 +32,6 @@ std::optional<Stake> read_stake(const SaveFile& file) {
     const auto card = card_of_key(key);
     if (name == mode_names.end() || !card) return std::nullopt;
     return Stake{static_cast<Stake::Mode>(name - mode_names.begin()), *card};
-}
-
-} // namespace
-
-void write_stake(SaveFile& file, Stake stake) {
-    const std::string mode(mode_names[static_cast<std::size_t>(stake.mode)]);
-    file.plain().write(section, "stake", mode + ' ' + card_key(stake.card));
 }
 
 void clear_stake(SaveFile& file) {

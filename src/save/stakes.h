@@ -15,6 +15,7 @@ struct Stake {
 };
 
 void write_stake(SaveFile& file, Stake stake);
+std::optional<Stake> read_stake(const SaveFile& file);
 void clear_stake(SaveFile& file);
 /// Takes the card of a match that was never finished, and returns what was at stake.
 std::optional<Stake> collect_stake(SaveFile& file);

@@ -246,6 +246,27 @@ TEST_F(Outcome, AKillOnceItIsDecidedIsNeitherPunishedNorAWayOut) {
     EXPECT_EQ(cards_in(match().set), 4);
 }
 
+TEST_F(Outcome, AMatchDecidedOnADiskThatFilledIsNeverPunished) {
+    save.set(entry::level(Level(29)), 1);
+    for (const Owner winner : {Owner::player, Owner::opponent}) {
+        for (const bool is_level : {true, false}) {
+            reach(winner, [&] {
+                disk.full = false;
+                is_level ? start_level(Level(30)) : start_random_battle();
+                disk.full = true;
+            });
+            wait_for(obj_ok);
+            EXPECT_TRUE(reads(game().words.save_failed)) << is_level;
+            EXPECT_THAT(blue_cards(), IsEmpty());
+
+            disk.full = false;
+            start();
+            EXPECT_EQ(dialog(), "") << is_level;
+            EXPECT_THAT(changes(), IsEmpty());
+        }
+    }
+}
+
 TEST(Captured, EachFieldCountsOnceAndOnlyIfTheOtherSidePlacedIt) {
     const CardIndex card(4);
     MatchGlobals match;

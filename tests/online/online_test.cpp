@@ -265,6 +265,31 @@ TEST_F(Online, APlayerWhoClosesTheGameLosesTheStakeAtTheNextStart) {
     expect_bob_to_have_paid(anns_prize());
 }
 
+TEST_F(Online, AMatchDecidedOnDisksThatFilledCostsOnlyTheCardThatWasShown) {
+    meet();
+    play_moves(8);
+    ann.disk.full = bob.disk.full = true;
+    play_moves(1);
+    run_until([&] { return ann.sees(win_card_controller); });
+    EXPECT_THAT(ann.dialog(), testing::StartsWith(ann.game().words.save_failed));
+    ann.answer("yes");
+    const Instance& card = *ann.blue_cards().back();
+    const CardNumber picked = *player_card_of(card);
+    ann.click(card.bounds().centre());
+    run_until([&] { return ann.sees(obj_ok) && bob.sees(obj_ok); });
+    for (const Player* player : present) {
+        EXPECT_TRUE(player->reads(player->game().words.save_failed));
+        EXPECT_THAT(player->blue_cards(), IsEmpty());
+    }
+
+    ann.disk.full = bob.disk.full = false;
+    for (Player* player : present) player->start();
+    run_until([&] { return !ann.dialog().empty() && !bob.dialog().empty(); });
+    EXPECT_EQ(ann.dialog(), ann.game().words.late_win);
+    EXPECT_EQ(bob.dialog(), bob.game().words.late_loss);
+    expect_bob_to_have_paid(picked);
+}
+
 TEST_F(Online, APlayerWhoDoesNotMoveForfeits) {
     meet();
     if (ann.has_turn()) play_moves(1);
