@@ -214,10 +214,15 @@ TEST_F(Outcome, TrainingNeverWritesTheSaveFile) {
     EXPECT_EQ(disk.calls_left, 0);
 }
 
+/// Each card of the deck has a spare copy too: a level takes the copy that it played with, from the
+/// deck, and a random battle takes a spare.
 TEST_F(Outcome, AKillInMidMatchCostsOneCardOfTheHandOnce) {
+    save.set_deck({1, 2, 3, 4, 5});
+    for (int card = 1; card <= 5; ++card) save.set(entry::count(CardNumber(card)), 1);
     start();
     for (const bool is_level : {true, false}) {
-        Copies expected = owned_copies(save.read());
+        before = save.entries();
+        const Copies copies = owned_copies(save.read());
         is_level ? start_level(Level(1)) : start_random_battle();
         const Deck hand = match().set;
         start();
@@ -227,10 +232,16 @@ TEST_F(Outcome, AKillInMidMatchCostsOneCardOfTheHandOnce) {
 
         const Copies owned = owned_copies(save.read());
         const auto lost =
-            std::ranges::find_if(hand, [&](auto card) { return owned[*card] != expected[*card]; });
+            std::ranges::find_if(hand, [&](auto card) { return owned[*card] != copies[*card]; });
         ASSERT_NE(lost, hand.end());
-        --expected[**lost];
-        EXPECT_EQ(owned, expected);
+        const std::string key = card_key(**lost);
+        const auto slot = std::ranges::find_if(before, [&](const auto& entry) {
+            return entry.first.starts_with("settings/set_") && entry.second == key;
+        });
+        ASSERT_NE(slot, before.end());
+        const Entries taken =
+            is_level ? Entries{{slot->first, ""}} : Entries{{"value/" + key, "0"}};
+        EXPECT_EQ(changes(), taken);
     }
 
     before = save.entries();

@@ -1,4 +1,6 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -127,19 +129,25 @@ struct LossyHttp : CurlHttp {
     Random random{1};
 };
 
-template <class Network>
-void play_on_loopback(Online& test) {
-    setenv("no_proxy", "*", 1);
-    server::Service service({"Welcome, all"});
-    server::Listener listener(service, "127.0.0.1:0");
-    const std::jthread serving([&](std::stop_token stop) {
+/// The real server on a thread of its own, on the loopback.
+struct Loopback {
+    Loopback() { setenv("no_proxy", "*", 1); }
+    std::string address() const { return "http://" + listener.address(); }
+
+    server::Service service{{"Welcome, all"}};
+    server::Listener listener{service, "127.0.0.1:0"};
+    std::jthread serving{[this](std::stop_token stop) {
         const std::stop_callback on_stop(stop, [&] { listener.stop(); });
         listener.run();
-    });
+    }};
+};
 
+template <class Network>
+void play_on_loopback(Online& test) {
+    const Loopback server;
     std::array<Network, 2> networks;
     for (std::size_t n = 0; n < networks.size(); ++n) {
-        test.present[n]->options.server = "http://" + listener.address();
+        test.present[n]->options.server = server.address();
         test.present[n]->start_with(networks[n]);
     }
     test.between_frames = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
@@ -153,6 +161,61 @@ TEST_F(Online, TwoGamesPlayAWholeMatchOverLoopback) {
 
 TEST_F(Online, TwoGamesPlayAWholeMatchOverALossyLoopback) {
     play_on_loopback<LossyHttp>(*this);
+}
+
+/// The driver, which runs frames only when told, in the lobby with its first request under way and
+/// then a pause longer than the real time that a request may take.
+struct OnlineDriver : testing::Test {
+    void enter_lobby_and_pause(const std::string& server) {
+        ann.options.server = server;
+        ann.start_with(http);
+        ann.click(obj_online);
+        ann.wait_until([&] { return ann.room() == room::lobby; });
+        ann.wait(2); // the lobby asks to enter, and curl starts on it
+        std::this_thread::sleep_for(3 * limit.real_time);
+    }
+
+    /// How many frames it takes until the lobby says whether the server answered; if it never does,
+    /// a few times the limit.
+    int frames_until_the_lobby_knows() {
+        int frames = 0;
+        for (; !ann.reads("Welcome, all") && !ann.reads(ann.game().words.no_answer) &&
+               frames < 4 * *limit.polls;
+             ++frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ann.wait();
+        }
+        return frames;
+    }
+
+    RequestLimit limit{.real_time = std::chrono::milliseconds(100),
+                       .polls = driver_request_limit.polls};
+    CurlHttp http{limit};
+    Player ann;
+};
+
+TEST_F(OnlineDriver, ReadsAReplyThatCameWhileNoFramesRan) {
+    const Loopback server;
+    enter_lobby_and_pause(server.address());
+    EXPECT_LT(frames_until_the_lobby_knows(), *limit.polls);
+    EXPECT_TRUE(ann.reads("Welcome, all"));
+}
+
+TEST_F(OnlineDriver, GivesUpOnASilentServerOnceTheFramesHavePassedToo) {
+    // It takes connections into its queue and never answers.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+
+    enter_lobby_and_pause("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+    EXPECT_NEAR(frames_until_the_lobby_knows(), *limit.polls, 3);
+    EXPECT_TRUE(ann.reads(ann.game().words.no_answer));
+    close(silent);
 }
 
 TEST_F(Online, AMoveIsReportedOnceAndSentAgainOnlyIfTheServerLacksIt) {
@@ -220,6 +283,15 @@ TEST_F(Online, ChatArrivesAsTypedAndCannotForgeALine) {
     say("hi#Bob: I resign");
     say(std::string(60, 'W') + " Bob: I resign");
     for (const DrawnText& line : bob.driver().texts()) EXPECT_FALSE(line.text.starts_with("Bob"));
+
+    // Each takes two lines or more, so that the panel overflows and shows the newest lines.
+    for (int message = 1; message <= 6; ++message) {
+        std::string words;
+        for (int word = 0; word < 10; ++word) words += "WWWWWWWWW ";
+        say("m" + std::to_string(message) + ' ' + words + "end" + std::to_string(message));
+    }
+    EXPECT_TRUE(bob.reads("end6"));
+    EXPECT_FALSE(bob.reads(": m1 "));
 }
 
 TEST_F(Online, WithNoServerTheLobbyNamesTheAddress) {
