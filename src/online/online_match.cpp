@@ -76,7 +76,7 @@ bool OnlineMatch::note_in_save_file() {
             write_claim(file, claim);
         };
     };
-    const bool is_claim = match().board.is_full() || is_cut_off();
+    const bool is_claim = match().position.board.is_full() || is_cut_off();
     // That copy may be needed when the match has gone on, so it allows any card of the decks.
     if (!is_claim) game().save.keep_decided(note_claim(any_card_of(played, seat_)));
     const bool stored = edit_save(game(), [&](SaveFile& file) {

@@ -67,14 +67,16 @@ struct Online : testing::Test {
             Player& mover = ann.has_turn() ? ann : bob;
             mover.play(&mover == &ann ? ann.best_move() : bob.worst_move());
             run_until([&] {
-                return ann.match().board.count(Owner::none) == bob.match().board.count(Owner::none);
+                return ann.match().position.board.count(Owner::none) ==
+                       bob.match().position.board.count(Owner::none);
             });
 
-            Board mirrored = bob.match().board;
+            Board mirrored = bob.match().position.board;
             for (Owner& owner : mirrored.field)
                 owner = owner == Owner::none ? owner : rival_of(owner);
-            ASSERT_EQ(ann.match().board, mirrored);
-            ASSERT_EQ(ann.match().score_1, bob.match().score_2);
+            ASSERT_EQ(ann.match().position.board, mirrored);
+            ASSERT_EQ(ann.match().position.score(Owner::player),
+                      bob.match().position.score(Owner::opponent));
         }
     }
 
@@ -487,7 +489,7 @@ TEST_F(Online, IfTheServerGoesAwayNobodyLosesACard) {
 TEST_F(Online, ALyingServerCannotRewriteTheMatch) {
     meet();
     play_moves(bob.has_turn() ? 2 : 3);
-    const Board board = bob.match().board;
+    const Board board = bob.match().position.board;
     const test::FakeHttp::Server honest = bob.http.server;
     std::optional<protocol::RoomView> truth;
     bob.http.server = [&](const std::string& url, const std::string& token) {
@@ -509,7 +511,7 @@ TEST_F(Online, ALyingServerCannotRewriteTheMatch) {
         lie(*view.match);
         bob.http.server = [&](auto&, auto&) { return test::FakeHttp::Answer{200, to_body(view)}; };
         run(100);
-        EXPECT_EQ(bob.match().board, board);
+        EXPECT_EQ(bob.match().position.board, board);
         EXPECT_TRUE(bob.reads(bob.game().words.reconnecting));
         bob.http.server = honest;
         run(30);
