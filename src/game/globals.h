@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/board.h"
+#include "rules/position.h"
 #include "runtime/instance.h"
 
 // The variables that all objects share, grouped by subject.
@@ -94,14 +94,11 @@ struct MatchGlobals {
     Table<HandSlot, HandEntry> comp_c;
 
     Sprite opponent_portrait = Sprite::none;
-    Board board;
+    /// The match as it stands: the board, what each side has yet to play, and whose turn it is.
+    /// The match controller alone changes it, once for each move; everything else reads it.
+    Position position;
     /// Who placed the card on each field, whoever holds it now.
     Table<Field, Owner> field_control;
-    /// The +1 or -1 that the card on an elemental field got.
-    Table<Field, int> field_draw;
-    Owner side = Owner::player;
-    int score_1 = 0; ///< the player's
-    int score_2 = 0; ///< the opponent's
 
     Exchange take_c = Exchange::none; ///< of the card that the player loses
     Exchange win_c = Exchange::none;  ///< of the card that the player wins

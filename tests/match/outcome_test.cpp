@@ -71,7 +71,7 @@ TEST_F(Outcome, AWonLevelGivesOneCapturedCardAndOpensTheNext) {
     std::size_t captured = 0;
     for (const Field field : Field::all()) {
         captured += match().field_control[field] == Owner::opponent &&
-                    match().board.field[field] == Owner::player;
+                    match().position.board.field[field] == Owner::player;
     }
     wait_for(win_card_controller);
     EXPECT_EQ(blue_cards().size(), captured);
@@ -118,7 +118,7 @@ TEST_F(Outcome, TheLastLevelEarnsBothGrantsAndADrawThatSurvivesAKill) {
 
 TEST_F(Outcome, ALostLevelEmptiesTheSlotOfACapturedCard) {
     reach_in_level(Owner::opponent, 30);
-    const Board board = match().board;
+    const Board board = match().position.board;
     const CardNumber lost = lost_card();
     EXPECT_EQ(changes(), (Entries{{"settings/set_" + std::to_string(lost.value()), ""}}));
     EXPECT_TRUE(std::ranges::any_of(Field::all(), [&](Field field) {
@@ -282,9 +282,9 @@ TEST(Captured, EachFieldCountsOnceAndOnlyIfTheOtherSidePlacedIt) {
     const CardIndex card(4);
     MatchGlobals match;
     const auto put = [&](int field, Owner placer, Owner holder) {
-        match.board.field_card[Field(field)] = card;
+        match.position.board.field_card[Field(field)] = card;
         match.field_control[Field(field)] = placer;
-        match.board.field[Field(field)] = holder;
+        match.position.board.field[Field(field)] = holder;
     };
     put(1, Owner::opponent, Owner::opponent);
     put(2, Owner::player, Owner::player);

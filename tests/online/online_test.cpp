@@ -12,6 +12,8 @@
 namespace tessarim {
 namespace {
 
+using protocol::Phase;
+using protocol::Role;
 using test::Player;
 using Entries = test::SaveFolder::Entries;
 using testing::IsEmpty;
@@ -65,14 +67,16 @@ struct Online : testing::Test {
             Player& mover = ann.has_turn() ? ann : bob;
             mover.play(&mover == &ann ? ann.best_move() : bob.worst_move());
             run_until([&] {
-                return ann.match().board.count(Owner::none) == bob.match().board.count(Owner::none);
+                return ann.match().position.board.count(Owner::none) ==
+                       bob.match().position.board.count(Owner::none);
             });
 
-            Board mirrored = bob.match().board;
+            Board mirrored = bob.match().position.board;
             for (Owner& owner : mirrored.field)
                 owner = owner == Owner::none ? owner : rival_of(owner);
-            ASSERT_EQ(ann.match().board, mirrored);
-            ASSERT_EQ(ann.match().score_1, bob.match().score_2);
+            ASSERT_EQ(ann.match().position.board, mirrored);
+            ASSERT_EQ(ann.match().position.score(Owner::player),
+                      bob.match().position.score(Owner::opponent));
         }
     }
 
@@ -313,6 +317,92 @@ TEST_F(Online, ADroppedConnectionIsShownAndSurvivedForAMinute) {
     play_and_pick();
 }
 
+TEST_F(Online, OneRefusalInMidMatchIsSurvived) {
+    meet();
+    play_moves(3);
+    const test::FakeHttp::Server honest = bob.http.server;
+    int refusals = 1;
+    bob.http.server = [&](const std::string& url,
+                          const std::string& token) -> std::optional<test::FakeHttp::Answer> {
+        if (url.find("act=poll") == url.npos || refusals-- <= 0) return honest(url, token);
+        return test::FakeHttp::Answer{401, to_body(protocol::Status::unknown_token)};
+    };
+    run(30);
+    ASSERT_EQ(refusals, -1) << "asked again";
+    ASSERT_FALSE(bob.reads(bob.game().words.cut_off));
+    play_moves(6);
+    run_until([&] { return ann.sees(win_card_controller); });
+}
+
+TEST_F(Online, AMatchWhoseStakeCannotBeWrittenIsLeftAtOnce) {
+    enter_lobby();
+    ann.click(obj_host);
+    run_until([&] { return ann.reads("STATUS: WAITING FOR CLIENT..."); });
+    // From the moment that the match is found.
+    bob.disk.before_each_file = [&] {
+        if (!bob.game().online.seat_token.empty()) bob.disk.calls_left = 0;
+    };
+    bob.click(obj_client);
+    bob.answer(ann.game().online.online_room_id);
+    run_until([&] { return bob.dialog().starts_with(bob.game().words.save_failed); });
+    run(30);
+    EXPECT_EQ(bob.room(), room::lobby);
+    // The match never began for her either, and she waits for another.
+    run(70 * frames_per_second);
+    EXPECT_TRUE(ann.reads("STATUS: WAITING FOR CLIENT..."));
+    bob.disk.calls_left.reset();
+    expect_no_change();
+}
+
+TEST_F(Online, AClaimIsSettledOnlyByAnOutcomeThatTheMatchAllows) {
+    meet();
+    play_moves(3);
+    const test::FakeHttp::Server honest = bob.http.server;
+    std::optional<protocol::RoomView> truth;
+    bob.http.server = [&](const std::string& url, const std::string& token) {
+        auto answer = honest(url, token);
+        if (auto view = protocol::parse_room_view(answer->body)) truth = view;
+        return answer;
+    };
+    run_until([&] { return truth.has_value(); });
+    bob.http.server = honest;
+    cut(bobs_line);
+    run(2 * frames_per_second);
+    bob.start();
+    const Entries claimed = bob.save.entries();
+    ASSERT_NE(claimed.at("match/claim"), "");
+
+    using protocol::Result;
+    const protocol::Match& match = *truth->match;
+    const Role bobs = truth->hc;
+    const Role anns = other(bobs);
+    const CardIndex bobs_spare = index_of(CardNumber(7));
+    const CardIndex bobs_other_card = index_of(*match.decks[bobs][DeckSlot(
+        match.stakes[bobs] == index_of(*match.decks[bobs][DeckSlot(1)]) ? 2 : 1)]);
+    const protocol::Outcome lies[] = {
+        {Phase::over, Result{bobs, true, CardIndex(60)}},
+        {Phase::over, Result{bobs, true, match.stakes[bobs]}},
+        {Phase::over, Result{anns, true, bobs_spare}},
+        {Phase::over, Result{anns, true, bobs_other_card}},
+        {Phase::over, Result{anns, false, match.stakes[anns]}},
+    };
+    for (const protocol::Outcome& lie : lies) {
+        bob.http.server = [&](const std::string& url, auto&) {
+            return url.find("act=outcome") == url.npos
+                       ? std::nullopt
+                       : std::optional(test::FakeHttp::Answer{200, to_body(lie)});
+        };
+        run(5 * frames_per_second);
+        EXPECT_THAT(bob.save.changes_since(claimed), IsEmpty()) << to_body(lie);
+        EXPECT_EQ(bob.dialog(), "") << to_body(lie);
+    }
+
+    bob.http.server = honest;
+    bobs_line = {};
+    run_until([&] { return bob.dialog() == bob.game().words.word_online_punish_text; });
+    expect_bob_to_have_paid(anns_prize());
+}
+
 TEST_F(Online, APlayerWhoStaysAwayLosesTheStakeOnceBackOnline) {
     meet();
     cut(bobs_line);
@@ -400,7 +490,7 @@ TEST_F(Online, IfTheServerGoesAwayNobodyLosesACard) {
 TEST_F(Online, ALyingServerCannotRewriteTheMatch) {
     meet();
     play_moves(bob.has_turn() ? 2 : 3);
-    const Board board = bob.match().board;
+    const Board board = bob.match().position.board;
     const test::FakeHttp::Server honest = bob.http.server;
     std::optional<protocol::RoomView> truth;
     bob.http.server = [&](const std::string& url, const std::string& token) {
@@ -422,7 +512,7 @@ TEST_F(Online, ALyingServerCannotRewriteTheMatch) {
         lie(*view.match);
         bob.http.server = [&](auto&, auto&) { return test::FakeHttp::Answer{200, to_body(view)}; };
         run(100);
-        EXPECT_EQ(bob.match().board, board);
+        EXPECT_EQ(bob.match().position.board, board);
         EXPECT_TRUE(bob.reads(bob.game().words.reconnecting));
         bob.http.server = honest;
         run(30);
