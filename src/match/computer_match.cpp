@@ -85,8 +85,10 @@ void ComputerMatch::on_decided(Owner winner) {
         if (match().take_c == Exchange::due) lost_ = take_lost_card(game(), file);
     });
     if (decision_stored_) return;
-    // Nothing of the result is kept, but the match was played to its end and costs no card.
-    game().save.store_decided();
+    // The match was played to its end and costs no card. The copy holds all of a draw's result,
+    // and nothing of what a win or a loss brings.
+    const bool exchanges = match().win_c == Exchange::due || match().take_c == Exchange::due;
+    decision_stored_ = game().save.store_decided() && !exchanges;
     match().win_c = match().take_c = Exchange::none;
 }
 
