@@ -16,8 +16,8 @@ constexpr double banner_fade_frames = 10;
 
 FlipAnimation::FlipAnimation(Context& game, Field field)
     : GameObject(game),
-      card_(number_of(game.match.board.field_card[field])),
-      captor_(game.match.board.field[field]) {
+      card_(number_of(game.match.position.board.field_card[field])),
+      captor_(game.match.position.board.field[field]) {
     depth = depth_of::flips;
 }
 

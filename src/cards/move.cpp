@@ -9,21 +9,16 @@ namespace {
 
 constexpr Point bonus_banner_place{300, 300};
 
-/// Replaces the card object on a captured field, and moves its point.
-void flip(Context& game, Neighbour captured) {
-    MatchGlobals& match = game.match;
-    const bool by_player = match.side == Owner::player;
-    const CardIndex card = match.board.field_card[captured.field];
+/// Replaces the card object on a captured field.
+void flip(Context& game, Owner captor, Neighbour captured) {
+    const CardIndex card = game.match.position.board.field_card[captured.field];
     const Point point = field_point(captured.field);
     const bool lies_beside = captured.side == Side::left || captured.side == Side::right;
 
     game.world().destroy_at(point);
     game.spawn<FlipAnimation>(lies_beside ? obj_back_change : obj_back_changev, point,
                               captured.field);
-    game.world().create(by_player ? mass_p(card) : mass(card), point);
-
-    match.score_1 += by_player ? 1 : -1;
-    match.score_2 += by_player ? -1 : 1;
+    game.world().create(captor == Owner::player ? mass_p(card) : mass(card), point);
 }
 
 void announce(Context& game, Bonus bonus) {
@@ -37,23 +32,18 @@ void announce(Context& game, Bonus bonus) {
 
 } // namespace
 
-void make_move(Context& game, Move move, Sides sides) {
-    MatchGlobals& match = game.match;
-    const Placement placement = place(match.board, match.side, move.card, move.field, sides);
-    match.board = placement.board;
-
-    for (const Neighbour captured : placement.flips()) flip(game, captured);
-    if (placement.bonus != Bonus::none) announce(game, placement.bonus);
-
-    give_turn(game, rival_of(match.side));
-    if (placement.beet() == Beet::none) play_sound(game, sound::set_card);
-    if (placement.beet() == Beet::basic) play_sound(game, sound::set_card_beet);
+MatchTable* running_match(const Context& game) {
+    return dynamic_cast<MatchTable*>(game.world().first(match_controller));
 }
 
-void give_turn(Context& game, Owner side) {
-    game.match.side = side;
+void show_move(Context& game, Owner mover, const Placement& placement) {
+    for (const Neighbour captured : placement.flips()) flip(game, mover, captured);
+    if (placement.bonus != Bonus::none) announce(game, placement.bonus);
+
     for (Instance* arrow : game.world().all(obj_arrow_side))
-        arrow->position = turn_arrow_place(side);
+        arrow->position = turn_arrow_place(rival_of(mover));
+    if (placement.beet() == Beet::none) play_sound(game, sound::set_card);
+    if (placement.beet() == Beet::basic) play_sound(game, sound::set_card_beet);
 }
 
 RequestId report_move(Context& game, Move move) {

@@ -5,7 +5,6 @@
 #include "cards/move.h"
 #include "game/layout.h"
 #include "game/sounds.h"
-#include "rules/catalogue.h"
 #include "save/save_store.h"
 
 namespace tessarim {
@@ -41,7 +40,7 @@ void PlayerCard::on_press() {
         high_object.leave_deck_slot();
     }
     if (screen().game_begin && high_object.position.x < hand_edge &&
-        match().side == Owner::player) {
+        match().position.side == Owner::player) {
         high_object.take_up();
         cards().old_x = high_object.position.x;
         cards().old_y = high_object.position.y;
@@ -135,19 +134,17 @@ void PlayerCard::drop_in_match() {
     cards().pressed[number()] = false;
 
     const std::optional<Field> field = target_field(position);
-    if (field && match().board.is_free(*field)) return place_on(*field);
+    if (field && hand_over({index_of(number()), *field})) return;
     position = {cards().old_x, cards().old_y};
     if (field) play_sound(game(), sound::set_card);
 }
 
-void PlayerCard::place_on(Field field) {
-    const Move move{index_of(number()), field};
-    const int step = element_step(catalogue.card_el[move.card], match().board.field_el[field]);
-    if (step != 0) match().field_draw[field] = step;
-
-    position = field_point(field);
-    make_move(game(), move, catalogue.sides(move.card).raised_by(step));
+bool PlayerCard::hand_over(Move move) {
+    position = field_point(move.field);
+    MatchTable* const match = running_match(game());
+    if (!match || !match->take_players_move(move)) return false;
     if (game().is_online()) set_step_ = report_move(game(), move);
+    return true;
 }
 
 void PlayerCard::buy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/context.h"
+#include "rules/position.h"
 
 namespace tessarim {
 
@@ -34,7 +35,9 @@ private:
     void drop_on_deck_menu();
 
     void drop_in_match();
-    void place_on(Field field);
+    /// Stands the card on the move's field and gives the move to the match; false if the match
+    /// refuses it.
+    bool hand_over(Move move);
 
     void buy();
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "rules/board.h"
+#include "rules/position.h"
 #include "runtime/instance.h"
 
 // The variables that all objects share, grouped by subject.
@@ -93,14 +94,11 @@ struct MatchGlobals {
     Table<HandSlot, HandEntry> comp_c;
 
     Sprite opponent_portrait = Sprite::none;
-    Board board;
+    /// The match as it stands: the board, what each side has yet to play, and whose turn it is.
+    /// The match controller alone changes it, once for each move; everything else reads it.
+    Position position;
     /// Who placed the card on each field, whoever holds it now.
     Table<Field, Owner> field_control;
-    /// The +1 or -1 that the card on an elemental field got.
-    Table<Field, int> field_draw;
-    Owner side = Owner::player;
-    int score_1 = 0; ///< the player's
-    int score_2 = 0; ///< the opponent's
 
     Exchange take_c = Exchange::none; ///< of the card that the player loses
     Exchange win_c = Exchange::none;  ///< of the card that the player wins
@@ -117,9 +115,9 @@ struct OnlineGlobals {
     int online_hosts = 0; ///< players in search
     int power_hand = 0;
 
-    /// The chat and the announcement; a '#' starts a new line.
-    std::string mess_string{};
-    std::string announce_string{};
+    /// The chat and the announcement, as the lobby broke them into lines.
+    std::vector<std::string> chat_lines{};
+    std::vector<std::string> announcement_lines{};
     /// For each of the lobby's buttons, whether what it started is under way.
     struct Waiting {
         bool host = false;

@@ -2,8 +2,21 @@
 
 #include "game/context.h"
 #include "game/layout.h"
+#include "game/member.h"
 
 namespace tessarim {
+
+/// Where and how lang_controller writes the label of an object that has one: from the position
+/// of its instance, in one of the language's fonts, squeezed to a width.
+struct LabelLayout {
+    Point offset;
+    double max_width;
+    Align align = Align::centre;
+    Member<LanguageFonts, Font> font = &LanguageFonts::large;
+};
+
+/// Across the middle of a button of the usual size.
+constexpr LabelLayout button_label{{103, 15}, 176};
 
 /// A picture that fades in and does nothing else.
 class Ornament : public GameObject {
@@ -11,6 +24,9 @@ public:
     Ornament(Context& game, Sprite picture);
 
     void on_step() override { fade_in(); }
+
+    /// The screen that creates the ornament says where its label goes.
+    LabelLayout label = button_label;
 };
 
 /// A ribbon with a heading, which must outlive it as the game's strings do.
@@ -25,7 +41,7 @@ private:
 };
 
 /// Acts when the pointer is pressed and released on it. Most get their label from
-/// lang_controller; the others are given a caption.
+/// lang_controller, at `label`; the others are given a caption.
 class Button : public Ornament {
 public:
     Button(Context& game, Sprite picture, std::function<void()> action);

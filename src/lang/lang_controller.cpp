@@ -2,22 +2,15 @@
 
 #include "game/layout.h"
 #include "game/member.h"
+#include "game/widgets.h"
 #include "lang/language.h"
 #include "lang/lobby_panel.h"
 
 namespace tessarim {
 namespace {
 
-struct Label {
-    ObjectId object;
-    Member<Strings, Text> text;
-    Point offset{103, 15};
-    double max_width = 176;
-    Align align = Align::centre;
-    Member<LanguageFonts, Font> font = &LanguageFonts::large;
-};
-
-constexpr Label labels[] = {
+/// The objects that carry a label, and the word of each; their screens say where it goes.
+constexpr std::pair<ObjectId, Member<Strings, Text>> labels[] = {
     {obj_online, &Strings::word_online},
     {obj_play, &Strings::word_battle},
     {obj_random_play, &Strings::word_random},
@@ -34,19 +27,14 @@ constexpr Label labels[] = {
     {obj_client, &Strings::word_client},
     {obj_my_cards, &Strings::word_my_cards},
     {obj_selected, &Strings::word_selected},
-    {obj_training, &Strings::word_training, {155, 15}, 320, Align::right},
-    {obj_sounds, &Strings::word_sounds, {123, 15}, 320, Align::right},
-    {obj_music, &Strings::word_music, {123, 15}, 320, Align::right},
+    {obj_training, &Strings::word_training},
+    {obj_sounds, &Strings::word_sounds},
+    {obj_music, &Strings::word_music},
     {obj_lang_b, &Strings::word_language},
-    {obj_shop_title, &Strings::word_shop, {103, 25}},
-    {obj_must_choose, &Strings::word_choose_cards, {60, 15}, 600, Align::left},
-    {obj_registration,
-     &Strings::word_registration,
-     {100, 16},
-     176,
-     Align::centre,
-     &LanguageFonts::small},
-    {obj_add, &Strings::word_add_message, {90, 16}, 152, Align::centre, &LanguageFonts::small},
+    {obj_shop_title, &Strings::word_shop},
+    {obj_must_choose, &Strings::word_choose_cards},
+    {obj_registration, &Strings::word_registration},
+    {obj_add, &Strings::word_add_message},
 };
 
 constexpr Point training_line_place{20, 20};
@@ -79,11 +67,12 @@ void LangController::draw_menu_lines(Canvas& canvas) const {
 }
 
 void LangController::draw_labels(Canvas& canvas) const {
-    for (const Label& label : labels) {
-        const Instance* labelled = world().first(label.object);
+    for (const auto& [object, text] : labels) {
+        const auto* labelled = dynamic_cast<const Ornament*>(world().first(object));
         if (!labelled) continue;
+        const LabelLayout& label = labelled->label;
         canvas.text(
-            words().*label.text, labelled->position + label.offset,
+            words().*text, labelled->position + label.offset,
             {fonts().*label.font, label.align, label.max_width, color::white, labelled->alpha});
     }
 }

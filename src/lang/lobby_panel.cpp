@@ -89,10 +89,11 @@ void draw_lobby_panel(Canvas& canvas, const Context& game) {
     draw_status(canvas, game);
 
     write(canvas, game.words.word_chat + ":", chat_heading, large);
-    write(canvas, game.online.mess_string, {chat_area.corner(), chat_area.w}, font_noto_15);
+    canvas.lines(game.online.chat_lines, chat_area.corner(),
+                 {.font = font_noto_15, .max_width = chat_area.w});
 
     write(canvas, game.words.word_announcement + ":", announcement_heading, large);
-    canvas.lines(lines_of(game.online.announce_string), announcement_area.corner(),
+    canvas.lines(game.online.announcement_lines, announcement_area.corner(),
                  {.font = font_noto_15,
                   .max_width = announcement_area.w,
                   .color = color::green,

@@ -8,8 +8,9 @@ namespace tessarim {
 /// field is claimed by turning its placer over, so that it cannot count for a second copy.
 inline bool claim_captured(MatchGlobals& match, Owner captor, CardIndex card) {
     for (const Field field : Field::all()) {
-        if (match.field_control[field] == rival_of(captor) && match.board.field[field] == captor &&
-            match.board.field_card[field] == card) {
+        if (match.field_control[field] == rival_of(captor) &&
+            match.position.board.field[field] == captor &&
+            match.position.board.field_card[field] == card) {
             match.field_control[field] = captor;
             return true;
         }

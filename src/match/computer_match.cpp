@@ -63,6 +63,7 @@ void ComputerMatch::write_down_stake() {
     const Stake stake{
         match().level_number == random_level_number ? Stake::Mode::random : Stake::Mode::level,
         *runtime().random.choose(match().set.entries)};
+    game().save.keep_decided(clear_stake);
     edit_save(game(), [&](SaveFile& file) { write_stake(file, stake); });
 }
 
@@ -78,16 +79,23 @@ void ComputerMatch::on_decided(Owner winner) {
     if (winner == Owner::player) match().win_c = Exchange::due;
     if (winner == Owner::opponent && risks_a_card()) match().take_c = Exchange::due;
 
-    const bool stored = edit_save(game(), [&](SaveFile& file) {
+    decision_stored_ = edit_save(game(), [&](SaveFile& file) {
         clear_stake(file);
         if (match().win_c == Exchange::due) earnings_ = record_win(game(), file);
         if (match().take_c == Exchange::due) lost_ = take_lost_card(game(), file);
     });
-    if (!stored) earnings_ = {};
+    if (decision_stored_) return;
+    // The match was played to its end and costs no card. The copy holds all of a draw's result,
+    // and nothing of what a win or a loss brings.
+    const bool exchanges = match().win_c == Exchange::due || match().take_c == Exchange::due;
+    decision_stored_ = game().save.store_decided() && !exchanges;
+    match().win_c = match().take_c = Exchange::none;
 }
 
 void ComputerMatch::show_result(Owner winner) {
-    if (match().win_c == Exchange::due) {
+    if (!decision_stored_) {
+        show_plain_result(game(), *this, {winner, words().save_failed});
+    } else if (match().win_c == Exchange::due) {
         win_card(game(), *this, [this](CardNumber card) { take(card); });
         show_notice(game(), {winner, words().pick_card, earnings_});
     } else if (match().take_c == Exchange::due) {

@@ -27,6 +27,7 @@ private:
     std::optional<ComputerPlayer> computer_;
     Earnings earnings_;
     std::optional<CardNumber> lost_;
+    bool decision_stored_ = true;
 };
 
 } // namespace tessarim

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "cards/move.h"
 #include "game/layout.h"
-#include "match/element_step.h"
 #include "match/result_screen.h"
 #include "match/table_view.h"
 
@@ -29,23 +27,21 @@ double eased(double progress) {
 } // namespace
 
 void MatchController::begin(const Opening& opening) {
-    match().board.field_el = opening.field_el;
-    match().side = opening.begins;
-    position_ = {match().board, hand_of(match().set), {}, opening.begins};
+    Position& position = match().position;
+    position = {{}, hand_of(match().set), {}, opening.begins};
+    position.board.field_el = opening.field_el;
     match().opponent_portrait = opening.opponent_portrait;
     lay_table(game(), opening.title);
 
     for (const HandSlot slot : HandSlot::all()) {
-        if (const auto card = position_.player_hand[slot]) {
+        if (const auto card = position.player_hand[slot]) {
             world().create(mass_p(*card), hand_place(Owner::player, slot));
         }
-        if (const auto card = position_.opponent_hand[slot] = match().comp_c[slot].in_hand()) {
+        if (const auto card = position.opponent_hand[slot] = match().comp_c[slot].in_hand()) {
             opponents_cards_[slot] =
                 world().create(mass(*card), hand_place(Owner::opponent, slot)).id();
         }
     }
-    match().score_1 = position_.score(Owner::player);
-    match().score_2 = position_.score(Owner::opponent);
     game().screen.game_begin = true;
 }
 
@@ -56,38 +52,38 @@ void MatchController::stop_play() {
 
 void MatchController::on_step() {
     if (!screen().game_begin) return;
-    note_players_move();
-    if (match().side == Owner::opponent && !match().board.is_full()) play_opponents_turn();
-    if (!match().board.is_full()) return;
+    const Board& board = match().position.board;
+    if (match().position.side == Owner::opponent && !board.is_full()) play_opponents_turn();
+    if (!board.is_full()) return;
 
     stop_play();
-    on_decided(position_.leader());
+    on_decided(match().position.leader());
     set_alarm(verdict_alarm, pause_before_verdict);
 }
 
 void MatchController::on_alarm(int alarm) {
     if (alarm == verdict_alarm) {
-        show_verdict(game(), position_.leader());
+        show_verdict(game(), match().position.leader());
         set_alarm(result_alarm, verdict_length);
     }
-    if (alarm == result_alarm) show_result(position_.leader());
+    if (alarm == result_alarm) show_result(match().position.leader());
     if (alarm == lost_card_alarm) world().create(obj_ok, ok_place);
 }
 
-/// The player's card places itself, earlier in the same frame.
-void MatchController::note_players_move() {
-    for (const Field field : Field::all()) {
-        if (position_.board.is_free(field) && !match().board.is_free(field)) {
-            note({match().board.field_card[field], field});
-        }
-    }
+bool MatchController::take_players_move(Move move) {
+    return take(Owner::player, move);
 }
 
-void MatchController::note(Move move) {
-    match().field_control[move.field] = position_.side;
-    position_ = position_.after(move);
+bool MatchController::take(Owner mover, Move move) {
+    Position& position = match().position;
+    if (!screen().game_begin || position.side != mover || !position.allows(move)) return false;
+
+    match().field_control[move.field] = mover;
+    const Placement placement = position.play(move);
     moves_.push_back(move);
     frames_waited_ = 0;
+    show_move(game(), mover, placement);
+    return true;
 }
 
 void MatchController::play_opponents_turn() {
@@ -114,16 +110,11 @@ void MatchController::play_opponents_turn() {
 }
 
 void MatchController::place_opponents_card(const Journey& journey, Instance& card) {
-    const Move move = journey.move;
-    inc_elem(own_catalogue_, match(), move.field);
-    const Sides sides = own_catalogue_.sides(move.card);
-    dec_elem(own_catalogue_, match(), move.field, journey.slot);
     match().comp_c[journey.slot].mark_played();
-
-    card.position = field_point(move.field);
+    card.position = field_point(journey.move.field);
     card.depth = depth_of::cards;
-    make_move(game(), move, sides);
-    note(move);
+    [[maybe_unused]] const bool taken = take(Owner::opponent, journey.move);
+    assert(taken);
 }
 
 } // namespace tessarim

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "cards/move.h"
 #include "game/context.h"
-#include "rules/catalogue.h"
 #include "rules/position.h"
 
 namespace tessarim {
 
 /// Runs a match with the hands `set` and `comp_c`: lays the table, plays the opponent's cards and
-/// sees when the board is full. A subclass says where the opponent's moves come from and what the
+/// sees when the board is full. Every move, the player's and the opponent's, is applied here, to
+/// the match's state, and shown. A subclass says where the opponent's moves come from and what the
 /// match wins or costs.
-class MatchController : public GameObject {
+class MatchController : public GameObject, public MatchTable {
 public:
     using GameObject::GameObject;
+
+    bool take_players_move(Move move) override;
 
     /// Is set by lose_card, and fires when the player has had time to see the lost card.
     static constexpr int lost_card_alarm = 1;
@@ -31,7 +34,7 @@ protected:
     /// Takes the cards out of the player's control, for good.
     void stop_play();
 
-    const Position& position_now() const { return position_; }
+    const Position& position_now() const { return match().position; }
     const std::vector<Move>& moves() const { return moves_; }
 
     /// Asked every frame of the opponent's turn until it gives a move, which must be allowed.
@@ -49,14 +52,12 @@ private:
         int frames = 0;
     };
 
-    void note_players_move();
-    void note(Move move);
+    /// Checks a move of either side, applies it and shows it; false if that side may not make it.
+    bool take(Owner mover, Move move);
     void play_opponents_turn();
     void place_opponents_card(const Journey& journey, Instance& card);
 
-    Position position_;
     std::vector<Move> moves_;
-    Catalogue own_catalogue_ = catalogue;
     Table<HandSlot, InstanceId> opponents_cards_;
     int frames_waited_ = 0;
     std::optional<Journey> journey_;

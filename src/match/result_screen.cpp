@@ -43,9 +43,9 @@ public:
 
     void on_draw(Canvas& canvas) const override {
         Verdict::on_draw(canvas);
-        if (match().board.is_full()) {
-            const std::string score =
-                std::to_string(match().score_1) + " : " + std::to_string(match().score_2);
+        if (const Position& position = match().position; position.board.is_full()) {
+            const std::string score = std::to_string(position.score(Owner::player)) + " : " +
+                                      std::to_string(position.score(Owner::opponent));
             canvas.text(score, {screen_middle, score_y}, {font_figures_large, Align::centre});
         }
         canvas.paragraph(notice_.caption, {screen_middle, caption_y},

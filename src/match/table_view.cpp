@@ -32,13 +32,13 @@ public:
 
     void on_draw(Canvas& canvas) const override {
         for (const Field field : Field::all()) {
-            const Element element = match().board.field_el[field];
+            const Element element = match().position.board.field_el[field];
             if (element == Element::none) continue;
             const Rect area = Rect::at(field_point(field), card_size);
-            if (match().board.is_free(field)) {
+            if (match().position.board.is_free(field)) {
                 canvas.stretched(sprites().badge(element), Rect::around(area.centre(), {72, 72}));
             } else {
-                const bool raised = match().field_draw[field] > 0;
+                const bool raised = match().position.board.step_at(field) > 0;
                 canvas.sprite(raised ? sprites().mark_plus : sprites().mark_minus,
                               area.corner() + mark_offset);
             }
@@ -55,14 +55,14 @@ public:
 
     void on_draw(Canvas& canvas) const override {
         draw_side(canvas, Owner::player, sprites().portrait_player, sprites().score_blue,
-                  match().score_1);
+                  match().position.score(Owner::player));
         draw_side(canvas, Owner::opponent, match().opponent_portrait, sprites().score_red,
-                  match().score_2);
+                  match().position.score(Owner::opponent));
         canvas.text(title_, match_title_place,
                     {fonts().small, Align::centre, card_size.w, color::muted});
         if (!screen().game_begin) return;
 
-        const bool is_ours = match().side == Owner::player;
+        const bool is_ours = match().position.side == Owner::player;
         canvas.text(is_ours ? words().your_turn : words().opponent_turn,
                     {screen_middle, turn_text_y},
                     {fonts().medium, Align::centre, 500, is_ours ? color::gold : color::muted});
@@ -81,7 +81,7 @@ private:
     void draw_target(Canvas& canvas) const {
         const Instance* held = held_card(game());
         const std::optional<Field> target = held ? target_field(held->position) : std::nullopt;
-        if (!target || !match().board.is_free(*target)) return;
+        if (!target || !match().position.board.is_free(*target)) return;
         // A little larger than the field, so that it shows round a card that is held right over it.
         canvas.stretched(sprites().field_glow, Rect::at(field_point(*target), card_size).inset(-4));
     }
@@ -111,7 +111,7 @@ void lay_table(Context& game, std::string title) {
                                  [&game](Canvas& canvas) { draw_board(canvas, game.sprites); });
     game.spawn<ElementsController>(elements_controller, {});
     game.spawn<ScoreController>(score_controller, {}, std::move(title));
-    game.spawn<Ornament>(obj_arrow_side, turn_arrow_place(game.match.side),
+    game.spawn<Ornament>(obj_arrow_side, turn_arrow_place(game.match.position.side),
                          game.sprites.turn_arrow);
 }
 

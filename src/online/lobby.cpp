@@ -5,9 +5,9 @@
 #include "game/widgets.h"
 #include "lang/lobby_panel.h"
 #include "lang/strings.h"
-#include "lang/url_encode.h"
 #include "online/seat_finder.h"
 #include "online/status_controller.h"
+#include "protocol/percent.h"
 #include "protocol/requests.h"
 #include "protocol/text.h"
 #include "rules/catalogue.h"
@@ -23,6 +23,7 @@ constexpr Rect chat_panel{24, 232, 876, 388};
 constexpr Rect announcement_panel{916, 232, 348, 388};
 constexpr Point chat_name_place{690, 262};
 constexpr Point add_place{700, 246};
+constexpr LabelLayout add_label{{90, 16}, 152, Align::centre, &LanguageFonts::small};
 constexpr std::size_t longest_typed_room_id = 16;
 
 struct Mode {
@@ -34,12 +35,6 @@ struct Mode {
 constexpr Mode quick_mode{obj_quick, {606, 632}, &Waiting::quick};
 constexpr Mode host_mode{obj_host, {832, 632}, &Waiting::host};
 constexpr Mode client_mode{obj_client, {1058, 632}, &Waiting::client};
-
-std::string joined(std::span<const std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "#") + line;
-    return text;
-}
 
 std::size_t lines_that_fit(Rect area) {
     return static_cast<std::size_t>(area.h / font_noto_15.line_height);
@@ -59,8 +54,10 @@ public:
         add_mode(host_mode,
                  [this] { finder_.seek(protocol::target::host(match().set), &Waiting::host); });
         add_mode(client_mode, [this] { ask_for_room(); });
-        game().spawn<Button>(obj_add, add_place, sprites().button_small,
-                             [this] { ask_for_message(); });
+        game()
+            .spawn<Button>(obj_add, add_place, sprites().button_small,
+                           [this] { ask_for_message(); })
+            .label = add_label;
         game().spawn<Button>(obj_back_b, back_place, sprites().button, [this] {
             finder_.cancel();
             game().go_to(room::menu);
@@ -95,7 +92,7 @@ public:
             canvas.text(visit_.welcome->name, chat_name_place,
                         {font_noto_15, Align::right, 250, color::muted});
         draw_panel(canvas, sprites(), announcement_panel);
-        if (!online().announce_string.empty())
+        if (!online().announcement_lines.empty())
             canvas.fill(announcement_area.inset(-8), color::parchment);
     }
 
@@ -127,15 +124,15 @@ private:
     }
 
     void ask_for_message() {
-        ask_text(words().word_enter_mess, protocol::max_chat_length,
-                 [this](const std::string& typed) {
-                     const std::string text = protocol::prepare_chat(typed);
-                     if (text.empty()) return;
-                     if (!visit_.welcome) return game().tell(no_answer());
-                     chat_request_ = runtime().http.get(
-                         game().settings.serv_host + protocol::target::chat(url_encode(text)),
-                         std::string(visit_.welcome->token.text()));
-                 });
+        ask_text(
+            words().word_enter_mess, protocol::max_chat_length, [this](const std::string& typed) {
+                const std::string text = protocol::prepare_chat(typed);
+                if (text.empty()) return;
+                if (!visit_.welcome) return game().tell(no_answer());
+                chat_request_ = runtime().http.get(
+                    game().settings.serv_host + protocol::target::chat(protocol::url_encode(text)),
+                    std::string(visit_.welcome->token.text()));
+            });
     }
 
     void on_news(const HttpReply& reply) {
@@ -170,14 +167,18 @@ private:
             for (const std::string& line : lines)
                 chat.push_back(&line == &lines.front() ? line : std::string(indent) + line);
         }
-        online().mess_string =
-            joined(std::span(chat).last(std::min(chat.size(), lines_that_fit(chat_area))));
+        const auto newest = std::span(chat).last(std::min(chat.size(), lines_that_fit(chat_area)));
+        online().chat_lines.assign(newest.begin(), newest.end());
 
-        const auto announcement =
-            wrap_text(runtime().graphics, view.announcement, font_noto_15, announcement_area.w);
-        online().announce_string =
-            joined(std::span(announcement)
-                       .first(std::min(announcement.size(), lines_that_fit(announcement_area))));
+        // Without an announcement its panel stays empty, with no line in it.
+        const auto announcement = view.announcement.empty()
+                                      ? std::vector<std::string>{}
+                                      : wrap_text(runtime().graphics, view.announcement,
+                                                  font_noto_15, announcement_area.w);
+        const auto first =
+            std::span(announcement)
+                .first(std::min(announcement.size(), lines_that_fit(announcement_area)));
+        online().announcement_lines.assign(first.begin(), first.end());
     }
 
     void draw_hint(Canvas& canvas) const {

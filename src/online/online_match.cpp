@@ -52,22 +52,41 @@ void OnlineMatch::on_create() {
            .begins = view_.match->begins == seat_ ? Owner::player : Owner::opponent,
            .opponent_portrait = sprites().portrait_rival,
            .title = words().word_online});
-    note_in_save_file();
+    // Without the stake on record, closing the game would cost nothing, while the other player
+    // could still win the card.
+    if (!note_in_save_file()) leave_room();
+}
+
+void OnlineMatch::leave_room() {
+    stage_ = Stage::closed;
+    runtime().http.get(game().settings.serv_host + protocol::target::leave(),
+                       game().online.seat_token);
+    game().go_to(room::lobby);
 }
 
 /// While the match runs and the server answers, closing the game is a forfeit and costs the stake.
 /// At any other time only the server can say how it ended, so the note is a claim on its outcome.
-void OnlineMatch::note_in_save_file() {
-    edit_save(game(), [this](SaveFile& file) {
-        if (match().board.is_full() || is_cut_off()) {
+bool OnlineMatch::note_in_save_file() {
+    protocol::Match played = *view_.match;
+    played.moves = moves();
+    const auto note_claim = [&](const Prospects& prospects) {
+        return [claim = Claim{protocol::hc_of(seat_), std::string(played.receipt.text()),
+                              prospects}](SaveFile& file) {
             clear_stake(file);
-            write_claim(file,
-                        Claim{protocol::hc_of(seat_), std::string(view_.match->receipt.text())});
-        } else {
-            write_stake(file, {Stake::Mode::online, number_of(view_.match->stakes[seat_])});
-            write_claim(file, std::nullopt);
-        }
+            write_claim(file, claim);
+        };
+    };
+    const bool is_claim = match().position.board.is_full() || is_cut_off();
+    // That copy may be needed when the match has gone on, so it allows any card of the decks.
+    if (!is_claim) game().save.keep_decided(note_claim(any_card_of(played, seat_)));
+    const bool stored = edit_save(game(), [&](SaveFile& file) {
+        if (is_claim) return note_claim(prospects_of(played, seat_))(file);
+        write_stake(file, {Stake::Mode::online, number_of(view_.match->stakes[seat_])});
+        write_claim(file, std::nullopt);
     });
+    // The claim is what a full disk must not cost: the stake would be taken at the next start.
+    if (!stored && is_claim) game().save.store_decided();
+    return stored;
 }
 
 void OnlineMatch::on_step() {
@@ -92,10 +111,9 @@ void OnlineMatch::on_reply(const HttpReply& reply) {
     const auto view = parse_reply(reply, protocol::parse_room_view);
     if (view && is_credible(*view)) return follow(*view);
 
+    // Anything else, a 401 too, may pass: the server survives a silence as long as this waits.
     if (has_status(reply, protocol::Status::not_allowed)) {
         picked_.reset(); // the server has picked in the meantime, and a plain poll tells what
-    } else if (has_status(reply, protocol::Status::unknown_token)) {
-        silence_ = longest_silence;
     } else if (!silence_) {
         silence_ = 0;
     }
@@ -188,16 +206,19 @@ void OnlineMatch::close_with_card(const protocol::Result& result) {
             ->give_up(seat_, result);
     }
 
-    if (result.forfeit) {
+    const bool stored = settle(game(), seat_, result);
+    if (!stored) {
+        clear_table(game(), *this); // the claim stays, for the main menu to settle
+    } else if (result.forfeit) {
         clear_table(game(), *this);
         world().create(mass_p(*result.card), single_card_place);
     } else {
         static_cast<WinCardController*>(world().first(win_card_controller))
             ->keep_only(number_of(*result.card));
     }
-    if (settle(game(), seat_, result)) play_sound(game(), sound::earn);
-    show_notice(game(),
-                {Owner::player, result.forfeit ? words().opponent_forfeited : words().card_won});
+    if (stored) play_sound(game(), sound::earn);
+    const Text& won = result.forfeit ? words().opponent_forfeited : words().card_won;
+    show_notice(game(), {Owner::player, stored ? won : words().save_failed});
     world().create(obj_ok, ok_place);
 }
 

@@ -33,7 +33,9 @@ private:
     void follow(const protocol::RoomView& view);
     void count_silence();
     bool is_cut_off() const;
-    void note_in_save_file();
+    /// False if that could not be stored.
+    bool note_in_save_file();
+    void leave_room();
 
     void close_when_over();
     void close_with_card(const protocol::Result& result);

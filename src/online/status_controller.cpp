@@ -18,7 +18,7 @@ void StatusController::on_create() {
     if (!claim) return;
     const auto seat = protocol::role_of_hc(claim->hc);
     const auto receipt = protocol::Receipt::checked(claim->receipt);
-    if (seat && receipt) claim_ = {*seat, *receipt};
+    if (seat && receipt) claim_ = {*seat, *receipt, claim->prospects};
 }
 
 void StatusController::on_step() {
@@ -36,11 +36,14 @@ void StatusController::on_reply(const HttpReply& reply) {
 }
 
 void StatusController::on_outcome(const HttpReply& reply) {
+    if (!claim_) return;
     // A server that has forgotten the match has restarted, which makes the match void.
     if (has_status(reply, protocol::Status::not_found)) return close_claim(std::nullopt);
 
+    // Anything that the match cannot have come to is a lie, which changes nothing.
     const auto outcome = parse_reply(reply, protocol::parse_outcome);
-    if (outcome && (outcome->phase == Phase::over || outcome->phase == Phase::cancelled))
+    if (!outcome || !is_possible(claim_->prospects, claim_->seat, outcome->result)) return;
+    if (outcome->phase == Phase::over || outcome->phase == Phase::cancelled)
         close_claim(outcome->result);
 }
 

@@ -2,6 +2,7 @@
 
 #include "online/errand.h"
 #include "protocol/room.h"
+#include "save/stakes.h"
 
 namespace tessarim {
 
@@ -22,6 +23,7 @@ private:
     struct OpenClaim {
         protocol::Role seat;
         protocol::Receipt receipt;
+        std::optional<Prospects> prospects;
     };
 
     void on_outcome(const HttpReply& reply);

@@ -12,7 +12,6 @@
 namespace tessarim {
 namespace {
 
-constexpr long timeout_ms = 5000;
 /// Far above any honest reply; a hostile server must not fill the memory.
 constexpr std::size_t largest_reply = 256 << 10;
 
@@ -65,7 +64,7 @@ struct CurlHttp::Library {
 
 class CurlHttp::Transfer {
 public:
-    Transfer(const Library& curl, CURLM* multi, const Request& request)
+    Transfer(const Library& curl, CURLM* multi, const Request& request, const RequestLimit& limit)
         : curl_(curl), multi_(multi), easy_(curl.easy_init()) {
         if (!easy_) throw std::runtime_error("cannot start a network request");
         reply_.id = request.id;
@@ -75,7 +74,9 @@ public:
         }
         curl.easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
         curl.easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
-        curl.easy_setopt(easy_, CURLOPT_TIMEOUT_MS, timeout_ms);
+        // Where the polls count too, the limit is kept here, since curl counts real time alone.
+        if (!limit.polls)
+            curl.easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(limit.real_time.count()));
         curl.easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         // Otherwise giving up on a request waits for a name lookup that hangs, and the frames
         // with it.
@@ -98,6 +99,12 @@ public:
         return easy_;
     }
 
+    /// Where the limit counts polls, this counts one; the limit is reached when both run out.
+    bool has_waited_too_long(const RequestLimit& limit) {
+        if (!limit.polls || ++polls_ < *limit.polls) return false;
+        return std::chrono::steady_clock::now() - started_ >= limit.real_time;
+    }
+
     HttpReply finish(CURLcode outcome) {
         long http_status = 0;
         curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &http_status);
@@ -111,10 +118,12 @@ private:
     CURLM* multi_;
     CURL* easy_;
     curl_slist* headers_ = nullptr;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    int polls_ = 0;
     HttpReply reply_;
 };
 
-CurlHttp::CurlHttp() = default;
+CurlHttp::CurlHttp(RequestLimit limit) : limit_(limit) {}
 
 CurlHttp::~CurlHttp() {
     transfers_.clear();
@@ -143,7 +152,7 @@ void CurlHttp::start_waiting_requests() {
             failed_.push_back({request.id, CURLE_FAILED_INIT, 0, ""});
             continue;
         }
-        auto transfer = std::make_unique<Transfer>(*curl_, multi_, request);
+        auto transfer = std::make_unique<Transfer>(*curl_, multi_, request, limit_);
         void* const handle = transfer->handle();
         transfers_[handle] = std::move(transfer);
     }
@@ -160,6 +169,14 @@ std::vector<HttpReply> CurlHttp::poll() {
         if (message->msg != CURLMSG_DONE) continue;
         const auto done = transfers_.extract(message->easy_handle);
         replies.push_back(done.mapped()->finish(message->data.result));
+    }
+    for (auto transfer = transfers_.begin(); transfer != transfers_.end();) {
+        if (!transfer->second->has_waited_too_long(limit_)) {
+            ++transfer;
+            continue;
+        }
+        replies.push_back(transfer->second->finish(CURLE_OPERATION_TIMEDOUT));
+        transfer = transfers_.erase(transfer);
     }
     return replies;
 }

@@ -1,19 +1,29 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "runtime/services.h"
 
 namespace tessarim {
+
+/// How long a request may wait for its reply before it fails as timed out.
+struct RequestLimit {
+    std::chrono::milliseconds real_time{5000};
+    /// Where time passes only as frames run, a request fails only once it has also waited this many
+    /// calls of poll(): a reply that came while none ran has not been read yet.
+    std::optional<int> polls{};
+};
 
 /// HTTP and HTTPS, moved along by poll() from the frame loop. libcurl is loaded on a thread of its
 /// own by the first request, which has to wait for it; a game that never goes online never loads
 /// it.
 class CurlHttp : public Http {
 public:
-    CurlHttp();
+    explicit CurlHttp(RequestLimit limit = {});
     ~CurlHttp() override;
 
     RequestId get(const std::string& url, const std::string& token) override;
@@ -31,6 +41,7 @@ private:
     /// Once libcurl is loaded; or answers them with a failure if it cannot be.
     void start_waiting_requests();
 
+    RequestLimit limit_;
     std::future<const Library*> loading_;
     bool loaded_ = false;
     /// Null if libcurl could not be loaded.

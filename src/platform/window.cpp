@@ -32,6 +32,16 @@ bool has_display() {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+/// A window manager makes a window fill the display; where there is none, the window keeps the
+/// size that it was made with, while SDL reports the display's. So a window that is to fill the
+/// display is made with the display's size and place, and what SDL reports is what it has.
+SDL_Rect first_place(bool fullscreen) {
+    SDL_Rect display{};
+    if (fullscreen && SDL_GetDisplayBounds(0, &display) == 0) return display;
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(logical_screen.w),
+            static_cast<int>(logical_screen.h)};
+}
+
 } // namespace
 
 Window::Window(std::filesystem::path data_folder, std::span<const std::string_view> font_faces,
@@ -48,9 +58,8 @@ void Window::open() {
 
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = owned(SDL_CreateWindow("Tessarim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     static_cast<int>(logical_screen.w),
-                                     static_cast<int>(logical_screen.h), flags),
+    const SDL_Rect place = first_place(fullscreen_);
+    window_ = owned(SDL_CreateWindow("Tessarim", place.x, place.y, place.w, place.h, flags),
                     "open a window");
 }
 

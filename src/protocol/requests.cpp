@@ -1,6 +1,6 @@
 #include "protocol/requests.h"
 
-#include "protocol/text.h"
+#include "protocol/percent.h"
 
 namespace tessarim::protocol::target {
 namespace {
@@ -15,22 +15,6 @@ std::string parameter(std::string_view key, std::string_view encoded_value) {
 
 std::string parameter(std::string_view key, int value) {
     return parameter(key, std::to_string(value));
-}
-
-/// Leaves only the unreserved characters of RFC 3986 as they are.
-std::string percent_encoded(std::string_view text) {
-    constexpr std::string_view unreserved_marks = "-._~";
-    constexpr std::string_view hex = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (is_letter_or_digit(c) || unreserved_marks.find(c) != unreserved_marks.npos) {
-            encoded += c;
-        } else {
-            encoded += {'%', hex[byte / 16], hex[byte % 16]};
-        }
-    }
-    return encoded;
 }
 
 std::string room_parameter(std::string_view room_name) {

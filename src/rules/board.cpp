@@ -61,6 +61,13 @@ public:
     Captures(Placement& placement, Field field)
         : placement_(placement), board_(placement.board), field_(field) {}
 
+    /// The Same and Plus chain first, then the basic captures.
+    void run() {
+        run_chain();
+        run_basic();
+    }
+
+private:
     void run_chain() {
         const auto is_plus = [this](Neighbour a, Neighbour b) {
             return own(a) + their(a) == own(b) + their(b);
@@ -81,7 +88,6 @@ public:
         }
     }
 
-private:
     bool capture_first_pair(auto qualifies) {
         for (const auto& [a, b] : surroundings[field_].pairs()) {
             if (!is_rival(a) || !is_rival(b) || !qualifies(a, b)) continue;
@@ -116,6 +122,11 @@ int Board::count(Owner owner) const {
     return static_cast<int>(std::ranges::count(field, owner));
 }
 
+int Board::step_at(Field at) const {
+    if (is_free(at)) return 0;
+    return element_step(catalogue.card_el[field_card[at]], field_el[at]);
+}
+
 Beet Placement::beet() const {
     const std::size_t flips_of_chain = bonus == Bonus::none ? 0 : 2;
     if (flip_count > flips_of_chain) return Beet::basic;
@@ -123,20 +134,20 @@ Beet Placement::beet() const {
 }
 
 Placement place(const Board& board, Owner owner, CardIndex card, Field field) {
-    const int step = element_step(catalogue.card_el[card], board.field_el[field]);
-    return place(board, owner, card, field, catalogue.sides(card).raised_by(step));
-}
-
-Placement place(const Board& board, Owner owner, CardIndex card, Field field, Sides sides) {
     assert(board.is_free(field) && owner != Owner::none);
     Placement placement{board};
-    placement.board.field[field] = owner;
-    placement.board.field_sides[field] = sides;
-    placement.board.field_card[field] = card;
+    Board& placed = placement.board;
+    placed.field[field] = owner;
+    placed.field_card[field] = card;
+    placed.field_sides[field] = catalogue.sides(card).raised_by(placed.step_at(field));
+    Captures(placement, field).run();
+    return placement;
+}
 
-    Captures captures(placement, field);
-    captures.run_chain();
-    captures.run_basic();
+Placement capture_from(const Board& board, Field field) {
+    assert(!board.is_free(field));
+    Placement placement{board};
+    Captures(placement, field).run();
     return placement;
 }
 

@@ -26,6 +26,9 @@ struct Board {
 
     bool is_free(Field at) const { return field[at] == Owner::none; }
     int count(Owner owner) const;
+    /// The element step that the card on a field got, from its element and the field's: the +1 or
+    /// -1 that the field shows. 0 on a plain or a free field.
+    int step_at(Field at) const;
     bool is_full() const { return count(Owner::none) == 0; }
 
     bool operator==(const Board&) const = default;
@@ -66,8 +69,9 @@ constexpr int element_step(Element card, Element field) {
 
 /// Places a card on a free field: the element step, the Same and Plus chain, the basic captures.
 Placement place(const Board& board, Owner owner, CardIndex card, Field field);
-/// The same for a caller that has taken the element step itself and brings the resulting sides.
-Placement place(const Board& board, Owner owner, CardIndex card, Field field, Sides sides);
+/// The Same and Plus chain and the basic captures of the card that already stands on `field`
+/// with its sides; the last part of `place`.
+Placement capture_from(const Board& board, Field field);
 
 /// Gives about a quarter of the fields an element. `roll(a, b)` draws a number from a to b.
 Table<Field, Element> draw_elements(const std::function<int(int, int)>& roll);

@@ -22,12 +22,19 @@ bool Position::allows(Move move) const {
            std::find(cards.begin(), cards.end(), move.card) != cards.end();
 }
 
-Position Position::after(Move move) const {
+Placement Position::play(Move move) {
     assert(allows(move));
-    Position next{place(board, side, move.card, move.field).board, player_hand, opponent_hand,
-                  rival_of(side)};
-    Hand& cards = side == Owner::player ? next.player_hand : next.opponent_hand;
+    Placement placement = place(board, side, move.card, move.field);
+    board = placement.board;
+    Hand& cards = side == Owner::player ? player_hand : opponent_hand;
     std::find(cards.begin(), cards.end(), move.card)->reset();
+    side = rival_of(side);
+    return placement;
+}
+
+Position Position::after(Move move) const {
+    Position next = *this;
+    next.play(move);
     return next;
 }
 

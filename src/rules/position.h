@@ -31,6 +31,8 @@ struct Position {
 
     /// Whether the side to move holds the card and the field is free.
     bool allows(Move move) const;
+    /// Makes an allowed move: places the card, takes it out of the hand and passes the turn.
+    Placement play(Move move);
     /// The position after an allowed move.
     Position after(Move move) const;
 

@@ -14,6 +14,17 @@ bool empty_first_slot_with(SaveFile& file, CardNumber card) {
     return false;
 }
 
+/// A copy that leaves the deck joins the spare ones. Where their count fails its guard, that would
+/// lose the copy, so it stays in its slot instead.
+Deck keeping_every_copy(const SaveFile& file, const Deck& before, Deck deck) {
+    for (const DeckSlot slot : DeckSlot::all()) {
+        const std::optional<CardNumber> card = before[slot];
+        if (!card || deck[slot] == card || file.check(entry::count(*card))) continue;
+        if (copies_in(deck, *card) < copies_in(before, *card)) deck[slot] = card;
+    }
+    return deck;
+}
+
 } // namespace
 
 Deck load_deck(const SaveFile& file) {
@@ -44,13 +55,15 @@ int cards_missing(const SaveFile& file) {
     return missing;
 }
 
-void save_deck(SaveFile& file, const Deck& deck) {
+Deck save_deck(SaveFile& file, const Deck& chosen) {
     const Deck before = load_deck(file);
+    const Deck deck = keeping_every_copy(file, before, chosen);
     for (const CardNumber card : CardNumber::all()) {
         const int returned = copies_in(before, card) - copies_in(deck, card);
         if (returned != 0) file.guarded_update(entry::count(card), returned);
     }
     for (const DeckSlot slot : DeckSlot::all()) file.guarded_write(slot, deck[slot]);
+    return deck;
 }
 
 void reset_cards(SaveFile& file) {

@@ -17,8 +17,9 @@ Copies owned_copies(const SaveFile& file);
 /// How many more cards the player must get to fill a deck.
 int cards_missing(const SaveFile& file);
 
-/// Writes the slots, and moves copies between the deck and the counts to match.
-void save_deck(SaveFile& file, const Deck& deck);
+/// Writes the slots, and moves copies between the deck and the counts to match. Returns the deck
+/// as saved, which keeps a card that could not be taken out without losing it.
+Deck save_deck(SaveFile& file, const Deck& deck);
 /// Cards 1 to 5 in the deck and one spare copy each of cards 6 to 10.
 void reset_cards(SaveFile& file);
 

@@ -32,6 +32,8 @@ public:
     virtual long write(int descriptor, std::string_view bytes);
     virtual int sync(int descriptor);
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// 0 if files can be created and replaced in the folder.
+    virtual int check_writable(const std::filesystem::path& folder);
 };
 
 struct Replacement {
@@ -41,10 +43,23 @@ struct Replacement {
 };
 
 /// All or nothing: a kill or a power cut at any moment leaves the whole old file or the new one.
+/// A symbolic link stays, and the file that it names is replaced.
 Replacement replace_file(Disk& disk, const std::filesystem::path& file, std::string_view content);
+/// The file that a path names at the end of its links; the path itself if there is none yet.
+std::filesystem::path followed(const std::filesystem::path& file);
+/// Writes a file that is ready to be moved into place, and syncs it. On a failure none of it is
+/// left.
+std::error_code write_whole_file(Disk& disk, const std::filesystem::path& file,
+                                 std::string_view content);
+/// Moves a file into the place of another, and syncs the folder. With an error the file is there
+/// but may not survive a power cut.
+Replacement move_into_place(Disk& disk, const std::filesystem::path& from,
+                            const std::filesystem::path& to);
 
-/// Nothing if there is no such file. Throws std::system_error if there is and it cannot be read.
-std::optional<std::string> read_file(const std::filesystem::path& file);
+/// Nothing if there is no such file. Throws std::system_error if there is and it cannot be read,
+/// or if it is no regular file or longer than `longest` bytes.
+std::optional<std::string> read_file(const std::filesystem::path& file,
+                                     std::size_t longest = 1 << 20);
 
 std::error_code last_system_error();
 

@@ -13,6 +13,11 @@ std::string key_of(DeckSlot slot) {
     return "set_" + std::to_string(slot.value());
 }
 
+bool is_guard(const std::optional<std::string>& text) {
+    const auto is_digit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return text && text->size() == 32 && std::ranges::all_of(*text, is_digit);
+}
+
 } // namespace
 
 namespace entry {
@@ -56,8 +61,10 @@ std::optional<int> SaveFile::check(const GuardedEntry& entry) const {
 }
 
 SaveFile::Update SaveFile::guarded_update(const GuardedEntry& entry, int change) {
-    const int value = std::min(stored_number(entry).value_or(0) + change, largest_number);
-    const bool allowed = check(entry) && value >= 0;
+    const int stored = stored_number(entry).value_or(0);
+    const int value = std::min(stored + change, largest_number);
+    // At the cap a gain changes nothing, and must not be paid for.
+    const bool allowed = check(entry) && value >= 0 && (value != stored || change == 0);
     if (allowed) guarded_write(entry, value);
     return {value, allowed};
 }
@@ -88,6 +95,28 @@ bool SaveFile::any_entry_passes() const {
     const auto passes = [this](const auto& entry) { return check(entry).has_value(); };
     return std::ranges::any_of(entry::all(), passes) ||
            std::ranges::any_of(DeckSlot::all(), passes);
+}
+
+bool SaveFile::is_whole() const {
+    return std::ranges::all_of(
+               entry::all(),
+               [this](const auto& entry) { return is_there(entry.section, entry.key); }) &&
+           std::ranges::all_of(DeckSlot::all(), [this](DeckSlot slot) {
+               return is_there(slot_section, key_of(slot));
+           });
+}
+
+void SaveFile::make_whole() {
+    for (const GuardedEntry& entry : entry::all()) {
+        if (!is_there(entry.section, entry.key)) guarded_write(entry, 0);
+    }
+    for (const DeckSlot slot : DeckSlot::all()) {
+        if (!is_there(slot_section, key_of(slot))) guarded_write(slot, std::nullopt);
+    }
+}
+
+bool SaveFile::is_there(const char* section, const std::string& key) const {
+    return ini_.read(section, key) && is_guard(ini_.read(guard_section, key));
 }
 
 std::optional<int> SaveFile::stored_number(const GuardedEntry& entry) const {

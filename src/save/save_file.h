@@ -47,7 +47,8 @@ public:
 
     /// The value, if it is a whole number in range and passes its guard.
     std::optional<int> check(const GuardedEntry& entry) const;
-    /// Writes only if the entry passes and the new value is not below 0.
+    /// Writes only if the entry passes and the new value is not below 0. Above the largest number
+    /// it writes that, unless that is what is stored already.
     Update guarded_update(const GuardedEntry& entry, int change);
     /// Writes the value with a fresh guard, whatever was there.
     void guarded_write(const GuardedEntry& entry, int value);
@@ -59,12 +60,19 @@ public:
     void guarded_write(DeckSlot slot, std::optional<CardNumber> card);
 
     bool any_entry_passes() const;
+    /// Whether each entry that the game always writes is there with a guard of the right form,
+    /// as it is in every file but a damaged one, whatever values were edited.
+    bool is_whole() const;
+    /// Writes anew, as empty, each entry that is missing or unreadable.
+    void make_whole();
 
     /// For the entries that have no guard.
     Ini& plain() { return ini_; }
     const Ini& plain() const { return ini_; }
 
 private:
+    /// Whether a value is there, and a guard of the right form beside it.
+    bool is_there(const char* section, const std::string& key) const;
     std::optional<int> stored_number(const GuardedEntry& entry) const;
     std::string guard_of(const GuardedEntry& entry, int value) const;
     std::string guard_of(DeckSlot slot, const std::string& text) const;

@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
+
+#include <iostream>
 
 #include "save/collection.h"
 #include "save/stakes.h"
@@ -43,18 +46,33 @@ SaveStore::SaveStore(const std::filesystem::path& folder, GuardStrings guards, D
         throw std::runtime_error("another game is already using the save folder " +
                                  folder.string());
     }
+    // A game that could keep nothing would look as if it had been robbed at every start.
+    if (disk_.check_writable(folder) != 0) {
+        throw std::system_error(last_system_error(),
+                                "cannot write in the save folder " + folder.string());
+    }
     content_ = read_file(path_);
 }
 
 std::optional<std::filesystem::path> SaveStore::prepare() {
-    if (open().any_entry_passes()) return std::nullopt;
-
-    std::optional<std::filesystem::path> old_file;
-    if (content_) old_file = set_aside();
     SaveFile file = open();
-    seed(file);
+    if (!file.any_entry_passes()) {
+        std::optional<std::filesystem::path> old_file;
+        if (content_) old_file = set_aside();
+        SaveFile fresh = open();
+        seed(fresh);
+        close(fresh);
+        return old_file;
+    }
+    if (file.is_whole()) return std::nullopt;
+
+    // What is missing may still be found in the old file, so it must not be written over.
+    const std::filesystem::path copy = next_damaged_name();
+    if (const std::error_code error = write_whole_file(disk_, copy, *content_))
+        throw std::system_error(error, "cannot keep a copy of the damaged " + path_.string());
+    file.make_whole();
     close(file);
-    return old_file;
+    return copy;
 }
 
 SaveFile SaveStore::open() {
@@ -74,18 +92,62 @@ bool SaveStore::close(const SaveFile& file) {
     const std::string text = file.plain().text();
     const Replacement result =
         read_error_ ? Replacement{false, read_error_} : replace_file(disk_, path_, text);
-    if (result.done) content_ = text;
-    if (result.error) on_failure_(result.error.message());
+    if (!result.done) {
+        on_failure_(result.error.message());
+        return false;
+    }
+    content_ = text;
+    // The change is stored and in memory, and a power cut before the disk catches up is rare.
+    if (result.error) {
+        std::cerr << "tessarim: " << path_.string()
+                  << " is saved, but may not survive a power cut: " << result.error.message()
+                  << '\n';
+    }
+    follow_stake(text);
+    return true;
+}
+
+void SaveStore::keep_decided(std::function<void(SaveFile&)> decide) {
+    decide_ = std::move(decide);
+}
+
+bool SaveStore::store_decided() {
+    if (!decided_) return false;
+    const Replacement result = move_into_place(disk_, decided_path(), followed(path_));
+    if (result.done) content_ = *decided_;
+    decided_.reset();
+    decide_ = nullptr;
     return result.done;
 }
 
+void SaveStore::follow_stake(const std::string& stored) {
+    SaveFile file(stored, guards_);
+    if (decide_ && read_stake(file)) {
+        decide_(file);
+        const std::string text = file.plain().text();
+        decided_.reset();
+        if (!write_whole_file(disk_, decided_path(), text)) decided_ = text;
+    } else if (decided_ || decide_) {
+        ::unlink(decided_path().c_str());
+        decided_.reset();
+        decide_ = nullptr;
+    }
+}
+
+std::filesystem::path SaveStore::decided_path() const {
+    return followed(path_).string() + ".decided";
+}
+
 std::filesystem::path SaveStore::set_aside() const {
+    const std::filesystem::path name = next_damaged_name();
+    if (disk_.rename(path_, name) == 0) return name;
+    throw std::system_error(last_system_error(), "cannot set aside the damaged " + path_.string());
+}
+
+std::filesystem::path SaveStore::next_damaged_name() const {
     for (int number = 1;; ++number) {
         const std::filesystem::path name = path_.string() + ".damaged-" + std::to_string(number);
-        if (exists(symlink_status(name))) continue;
-        if (disk_.rename(path_, name) == 0) return name;
-        throw std::system_error(last_system_error(),
-                                "cannot set aside the damaged " + path_.string());
+        if (!exists(symlink_status(name))) return name;
     }
 }
 

@@ -12,9 +12,35 @@ constexpr const char* section = "match";
 /// In the order of Stake::Mode.
 constexpr std::array<std::string_view, 3> mode_names{"level", "random", "online"};
 
-/// Both entries are two words: "stake = level c12", "claim = 1 <receipt>".
+/// "stake = level c12", "claim = 1 <receipt> c3,c12 c5": a claim lists the cards that the player
+/// may win and those that it may lose, or "-" for none.
 std::istringstream words_of(const SaveFile& file, const char* key) {
     return std::istringstream(file.plain().read(section, key).value_or(""));
+}
+
+std::string list_of(const std::vector<CardNumber>& cards) {
+    std::string list;
+    for (const CardNumber card : cards) list += (list.empty() ? "" : ",") + card_key(card);
+    return list.empty() ? "-" : list;
+}
+
+std::optional<std::vector<CardNumber>> cards_in(const std::string& list) {
+    std::vector<CardNumber> cards;
+    if (list == "-") return cards;
+    std::istringstream keys(list);
+    for (std::string key; std::getline(keys, key, ',');) {
+        const auto card = card_of_key(key);
+        if (!card) return std::nullopt;
+        cards.push_back(*card);
+    }
+    return cards;
+}
+
+} // namespace
+
+void write_stake(SaveFile& file, Stake stake) {
+    const std::string mode(mode_names[static_cast<std::size_t>(stake.mode)]);
+    file.plain().write(section, "stake", mode + ' ' + card_key(stake.card));
 }
 
 std::optional<Stake> read_stake(const SaveFile& file) {
@@ -25,13 +51,6 @@ std::optional<Stake> read_stake(const SaveFile& file) {
     const auto card = card_of_key(key);
     if (name == mode_names.end() || !card) return std::nullopt;
     return Stake{static_cast<Stake::Mode>(name - mode_names.begin()), *card};
-}
-
-} // namespace
-
-void write_stake(SaveFile& file, Stake stake) {
-    const std::string mode(mode_names[static_cast<std::size_t>(stake.mode)]);
-    file.plain().write(section, "stake", mode + ' ' + card_key(stake.card));
 }
 
 void clear_stake(SaveFile& file) {
@@ -51,14 +70,27 @@ std::optional<Stake> collect_stake(SaveFile& file) {
 }
 
 void write_claim(SaveFile& file, const std::optional<Claim>& claim) {
-    file.plain().write(section, "claim",
-                       claim ? std::to_string(claim->hc) + ' ' + claim->receipt : "");
+    std::string words;
+    if (claim) words = std::to_string(claim->hc) + ' ' + claim->receipt;
+    if (claim && claim->prospects) {
+        words +=
+            ' ' + list_of(claim->prospects->may_win) + ' ' + list_of(claim->prospects->may_lose);
+    }
+    file.plain().write(section, "claim", words);
 }
 
 std::optional<Claim> read_claim(const SaveFile& file) {
     Claim claim{};
-    if (words_of(file, "claim") >> claim.hc >> claim.receipt) return claim;
-    return std::nullopt;
+    std::istringstream words = words_of(file, "claim");
+    if (!(words >> claim.hc >> claim.receipt)) return std::nullopt;
+    std::string may_win;
+    std::string may_lose;
+    if (!(words >> may_win >> may_lose)) return claim;
+    const auto wins = cards_in(may_win);
+    const auto losses = cards_in(may_lose);
+    // Damaged lists allow nothing, rather than anything.
+    claim.prospects = wins && losses ? Prospects{*wins, *losses} : Prospects{};
+    return claim;
 }
 
 } // namespace tessarim

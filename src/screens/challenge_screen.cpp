@@ -25,7 +25,8 @@ constexpr Point play_place{750, 632};
 /// The same in every language.
 constexpr const char* end_message = "You have defeated Nocterra!";
 
-/// obj_g_nocterra: keeps to the right edge of what the window shows.
+/// obj_g_nocterra: keeps to the right edge of what the window shows, and follows it at once when
+/// the display's size changes.
 class LargePortrait : public Ornament {
 public:
     explicit LargePortrait(Context& game) : Ornament(game, game.sprites.g_nocterra) {}
@@ -33,19 +34,23 @@ public:
     void on_step() override {
         constexpr int frames_between_pins = 1200;
         fade_in();
-        if (change_x_ == 0) pin_to_edge();
+        if (change_x_ == 0 || display_size() != pinned_for_) pin_to_edge();
         change_x_ = (change_x_ + 1) % frames_between_pins;
     }
 
 private:
+    Size display_size() const { return {game().display.width, game().display.height}; }
+
     void pin_to_edge() {
         const DisplayGlobals& display = game().display;
         position.x = display.view_width > display.base_w
                          ? runtime().camera.view.w - display.diff_w / 4
                          : display.view_width;
+        pinned_for_ = display_size();
     }
 
     int change_x_ = 0;
+    Size pinned_for_;
 };
 
 class ChallengeController : public GameObject {

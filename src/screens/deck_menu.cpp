@@ -124,8 +124,9 @@ private:
     }
 
     void save() {
-        if (!edit_save(game(), [this](SaveFile& file) { save_deck(file, pre_set()); })) return;
-        match().set = pre_set();
+        Deck saved;
+        if (!edit_save(game(), [&](SaveFile& file) { saved = save_deck(file, pre_set()); })) return;
+        match().set = saved;
         just_saved_ = true;
         play_sound(game(), sound::set_card);
     }

@@ -13,6 +13,7 @@ namespace {
 constexpr Point emblem_place{380, 20};
 constexpr Point logo_place{280, 215};
 constexpr Point notice_place{280, 378};
+constexpr LabelLayout notice_label{{60, 15}, 600, Align::left};
 constexpr Point lines_place{0, 448};
 constexpr Point balance_place{20, 56};
 constexpr Point exit_place{1156, 526};
@@ -49,7 +50,8 @@ public:
         game().spawn<Ornament>(obj_logo, logo_place, sprites().logo);
         game().spawn<BalanceController>(balance_controller, balance_place);
         if (!is_complete(match().set))
-            game().spawn<Ornament>(obj_must_choose, notice_place, sprites().notice);
+            game().spawn<Ornament>(obj_must_choose, notice_place, sprites().notice).label =
+                notice_label;
         add_buttons();
     }
 

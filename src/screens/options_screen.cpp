@@ -25,22 +25,30 @@ constexpr double row_y(Row row) {
     return panel.y + 18 + 80 * static_cast<int>(row);
 }
 
+constexpr Point label_place(Row row) {
+    return Point{label_edge, row_y(row)} + label_in_row;
+}
+
+constexpr Point small_control_place(Row row) {
+    return Point{control_x, row_y(row)} + small_control_in_row;
+}
+
+/// lang_controller writes a switch's label where the screen writes the labels of the other rows.
+constexpr LabelLayout switch_label{label_place(training_row) - small_control_place(training_row),
+                                   label_width, Align::right};
+
 constexpr Rect training_note{610, row_y(training_row) + 10, 550, 0};
 /// Two cards show what the art toggle does.
 constexpr Point samples_place{760, 370};
 constexpr CardNumber sample_card{95};
 
-/// Its position anchors the label that lang_controller draws; the switch itself stands beside it.
+/// Turns one setting on and off.
 class SwitchButton : public Button {
 public:
     SwitchButton(Context& game, Switch which)
         : Button(game, Sprite::none, [this] { toggle(); }), which_(which) {
+        label = switch_label;
         show_setting();
-    }
-
-    Rect bounds() const override {
-        return runtime().sprites.bounds(sprite,
-                                        Point{control_x, position.y} + small_control_in_row);
     }
 
 private:
@@ -66,13 +74,11 @@ public:
 
     void on_create() override {
         depth = depth_of::panels;
-        game().spawn<SwitchButton>(obj_training, {label_edge - 155, row_y(training_row)},
+        game().spawn<SwitchButton>(obj_training, small_control_place(training_row),
                                    training_switch);
-        game().spawn<SwitchButton>(obj_sounds, {label_edge - 123, row_y(sounds_row)},
-                                   sounds_switch);
-        game().spawn<SwitchButton>(obj_music, {label_edge - 123, row_y(music_row)}, music_switch);
-        game().spawn<ArtToggle>(obj_hd_but,
-                                Point{control_x, row_y(art_row)} + small_control_in_row);
+        game().spawn<SwitchButton>(obj_sounds, small_control_place(sounds_row), sounds_switch);
+        game().spawn<SwitchButton>(obj_music, small_control_place(music_row), music_switch);
+        game().spawn<ArtToggle>(obj_hd_but, small_control_place(art_row));
         game().spawn<Button>(obj_lang_b, {control_x, row_y(language_row)}, sprites().button,
                              [this] { switch_language(); });
         game()
@@ -97,8 +103,7 @@ public:
 
 private:
     void draw_label(Canvas& canvas, const std::string& text, Row row) const {
-        canvas.text(text, Point{label_edge, row_y(row)} + label_in_row,
-                    {fonts().large, Align::right, label_width});
+        canvas.text(text, label_place(row), {fonts().large, Align::right, label_width});
     }
 
     void switch_language() {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Pager::Layout pager_layout{CardLevel::last, 28.7, 686, {80, 300}};
 constexpr Point shop_title_place{537, 0};
+constexpr LabelLayout shop_title_label{{103, 25}, button_label.max_width};
 constexpr Point card_level_place{200, 34};
 constexpr Point balance_place{878, 18};
 constexpr Point hint_place{screen_middle, 642};
@@ -89,7 +90,8 @@ private:
 void furnish_shop(Context& game) {
     game.screen.shop = true;
     add_background(game, game.sprites.background_hall);
-    game.spawn<Ornament>(obj_shop_title, shop_title_place, game.sprites.title_shop);
+    game.spawn<Ornament>(obj_shop_title, shop_title_place, game.sprites.title_shop).label =
+        shop_title_label;
     game.spawn<BalanceController>(balance_controller, balance_place);
     game.spawn<ShopController>(shop_controller, {});
     add_back_button(game);

@@ -19,19 +19,32 @@ Rooms::Rooms(const Limits& limits, Dice& dice, Matches& matches)
       dice_(dice),
       matches_(matches),
       seats_taken_(limits.seats_per_address),
-      wrong_guesses_(limits.wrong_guesses_per_address) {}
+      seats_taken_by_network_(limits.seats_per_network),
+      wrong_guesses_(limits.wrong_guesses_per_address),
+      wrong_guesses_by_network_(limits.wrong_guesses_per_network) {}
 
 Seat& Rooms::take_seat(Visitor& visitor, const Wish& wish, Time now) {
     Seat* const former = fresh_seat_of(visitor, now);
     if (former && former->wish == wish) {
-        former->hear(now);
+        hear(*former, now);
         return *former;
     }
     require(seats_taken_.allows(visitor.address, now), Status::slow_down);
-    require(seats_.size() < limits_.seats, Status::server_full);
+    require(seats_taken_by_network_.allows(visitor.network, now), Status::slow_down);
     const bool joins = wish.kind == Wish::Kind::join;
     Seat* const host = joins ? &host_of(wish.room_name, visitor, now) : nullptr;
+    std::optional<SeatToken> victim;
+    if (seats_.size() >= limits_.seats) {
+        std::vector<SeatToken> spared;
+        for (const Seat* seat : {former, host}) {
+            if (seat) spared.push_back(seat->token);
+        }
+        victim = holdings_.victim_for(visitor.network, spared);
+        if (!victim) victim = idle_seat(spared, now);
+        require(victim.has_value(), Status::server_full);
+    }
 
+    if (victim) drop(*victim, now);
     if (former) leave(*former, now);
     Seat& seat = add_seat(visitor, wish, now);
     if (host) {
@@ -45,6 +58,11 @@ Seat& Rooms::take_seat(Visitor& visitor, const Wish& wish, Time now) {
 Seat* Rooms::find(const SeatToken& token) {
     const auto found = seats_.find(token);
     return found == seats_.end() ? nullptr : &found->second;
+}
+
+void Rooms::hear(Seat& seat, Time now) {
+    seat.hear(now);
+    holdings_.use(seat.token);
 }
 
 void Rooms::look_for_partner(Seat& seat, Time now) {
@@ -67,13 +85,16 @@ void Rooms::sweep(Time now) {
         if (!seat.referee && now - seat.taken > longest_wait) leave(seat, now);
         if (has_expired(seat, now)) {
             stop_waiting(seat);
+            holdings_.remove(seat.token);
             entry = seats_.erase(entry);
         } else {
             ++entry;
         }
     }
     seats_taken_.sweep(now);
+    seats_taken_by_network_.sweep(now);
     wrong_guesses_.sweep(now);
+    wrong_guesses_by_network_.sweep(now);
 }
 
 Seat* Rooms::fresh_seat_of(const Visitor& visitor, Time now) {
@@ -85,22 +106,45 @@ Seat* Rooms::fresh_seat_of(const Visitor& visitor, Time now) {
 Seat& Rooms::host_of(const std::string& room_name, const Visitor& guest, Time now) {
     // Checked before the search, or a guesser would still learn which names are right.
     require(wrong_guesses_.allows(guest.address, now), Status::slow_down);
+    require(wrong_guesses_by_network_.allows(guest.network, now), Status::slow_down);
     const auto host = hosts_.find(room_name);
     if (host != hosts_.end() && host->second->visitor != guest.token) return *host->second;
     wrong_guesses_.charge(guest.address, now);
+    wrong_guesses_by_network_.charge(guest.network, now);
     throw Refusal{Status::not_found};
 }
 
 Seat& Rooms::add_seat(Visitor& visitor, const Wish& wish, Time now) {
     const auto token = random_token<SeatToken>();
     seats_taken_.charge(visitor.address, now);
+    seats_taken_by_network_.charge(visitor.network, now);
     visitor.seat = token;
+    holdings_.add(token, visitor.network);
     return seats_[token] = {.token = token,
                             .visitor = visitor.token,
+                            .network = visitor.network,
                             .wish = wish,
                             .room_name = unused_room_name(),
                             .taken = now,
                             .heard = now};
+}
+
+/// The seat that has been left alone longest, if it is away and has no match under way to lose.
+std::optional<SeatToken> Rooms::idle_seat(const std::vector<SeatToken>& spared, Time now) const {
+    const std::optional<SeatToken> idlest = holdings_.least_used();
+    if (!idlest || std::ranges::find(spared, *idlest) != spared.end()) return std::nullopt;
+    const Seat& seat = seats_.at(*idlest);
+    const bool under_way = seat.phase() == Phase::playing || seat.phase() == Phase::picking;
+    if (under_way || now - seat.heard <= protocol::away_after) return std::nullopt;
+    return idlest;
+}
+
+/// A seat in a match gives up its stake, as if it had left.
+void Rooms::drop(const SeatToken& token, Time now) {
+    Seat& seat = seats_.at(token);
+    leave(seat, now);
+    holdings_.remove(token);
+    seats_.erase(token);
 }
 
 /// Five digits can be read aloud in any language and typed on any keyboard.

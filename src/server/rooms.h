@@ -16,6 +16,8 @@ public:
     Seat& take_seat(Visitor& visitor, const Wish& wish, Time now);
     /// Null if there is no such seat.
     Seat* find(const SeatToken& token);
+    /// Notes a sign of life of a seat whose request was accepted.
+    void hear(Seat& seat, Time now);
     /// Pairs a seat that waits for a quick match, if a partner suits it by now.
     void look_for_partner(Seat& seat, Time now);
     void leave(Seat& seat, Time now);
@@ -27,6 +29,8 @@ private:
     Seat* fresh_seat_of(const Visitor& visitor, Time now);
     Seat& host_of(const std::string& room_name, const Visitor& guest, Time now);
     Seat& add_seat(Visitor& visitor, const Wish& wish, Time now);
+    std::optional<SeatToken> idle_seat(const std::vector<SeatToken>& spared, Time now) const;
+    void drop(const SeatToken& token, Time now);
     std::string unused_room_name();
     void start_waiting(Seat& seat, Time now);
     void stop_waiting(const Seat& seat);
@@ -39,8 +43,12 @@ private:
     /// The hosts that wait for a guest. Only these can be found by a room's name.
     std::unordered_map<std::string, Seat*> hosts_;
     Search search_;
+    /// By network.
+    Holdings<SeatToken> holdings_;
     Throttle<std::string> seats_taken_;
+    Throttle<std::string> seats_taken_by_network_;
     Throttle<std::string> wrong_guesses_;
+    Throttle<std::string> wrong_guesses_by_network_;
 };
 
 } // namespace tessarim::server

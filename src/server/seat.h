@@ -22,6 +22,8 @@ struct Wish {
 struct Seat {
     protocol::SeatToken token;
     protocol::VisitorToken visitor;
+    /// The visitor's, which answers for the seat.
+    std::string network;
     Wish wish;
     std::string room_name;
     Role hc = Role::host;

@@ -58,7 +58,10 @@ std::string Service::status(const Call&) {
 }
 
 std::string Service::enter(const Call& call) {
-    const Visitor& visitor = visitors_.enter(std::string(call.request.peer), call.now);
+    const std::string_view network =
+        call.request.network.empty() ? call.request.peer : call.request.network;
+    const Visitor& visitor =
+        visitors_.enter(std::string(call.request.peer), std::string(network), call.now);
     return to_body(protocol::Welcome{visitor.token, visitor.name});
 }
 
@@ -88,6 +91,7 @@ std::string Service::quick(const Call& call) {
 
 std::string Service::poll(const Call& call) {
     Seat& seat = calling_seat(call);
+    hear(seat, call);
     if (call.query.flag("ready") && seat.referee) seat.referee->commit(seat.hc);
     rooms_.look_for_partner(seat, call.now);
     return to_body(seat.view(call.now));
@@ -99,21 +103,24 @@ std::string Service::set_step(const Call& call) {
     const Role hc = query.role("hc");
     const std::string& room_name = query.text("room_name");
 
-    const Seat& seat = calling_seat(call);
+    Seat& seat = calling_seat(call);
     require(room_name == seat.room_name && hc == seat.hc, Status::wrong_seat);
     seat.match_referee().play(seat.hc, move, call.now);
+    hear(seat, call);
     return to_body(seat.view(call.now));
 }
 
 std::string Service::pick(const Call& call) {
     const auto card = call.query.number<CardIndex>("card");
-    const Seat& seat = calling_seat(call);
+    Seat& seat = calling_seat(call);
     seat.match_referee().pick(seat.hc, card, call.now);
+    hear(seat, call);
     return to_body(seat.view(call.now));
 }
 
 std::string Service::leave(const Call& call) {
     Seat& seat = calling_seat(call);
+    hear(seat, call);
     rooms_.leave(seat, call.now);
     return to_body(seat.view(call.now));
 }
@@ -131,9 +138,13 @@ Visitor& Service::calling_visitor(const Call& call) {
 Seat& Service::calling_seat(const Call& call) {
     Seat* seat = rooms_.find(token_in<SeatToken>(call.request.authorization));
     require(seat != nullptr, Status::unknown_token);
-    seat->hear(call.now);
-    visitors_.hear(seat->visitor, call.now);
+    if (seat->referee) seat->referee->advance(call.now);
     return *seat;
+}
+
+void Service::hear(Seat& seat, const Call& call) {
+    rooms_.hear(seat, call.now);
+    visitors_.hear(seat.visitor, call.now);
 }
 
 std::string Service::take_seat(const Call& call, const Wish& wish) {

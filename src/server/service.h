@@ -13,6 +13,9 @@ struct Request {
     std::string_view authorization{};
     /// The client's address, by which the limits count.
     std::string_view peer{};
+    /// The wider group of addresses that the client may have whole, which the limits also count;
+    /// the address itself if empty.
+    std::string_view network{};
 };
 
 struct Reply {
@@ -55,7 +58,10 @@ private:
     std::string outcome(const Call& call);
 
     Visitor& calling_visitor(const Call& call);
+    /// Brings its match up to date, but does not count as a sign of life until `hear`.
     Seat& calling_seat(const Call& call);
+    /// For a request of the seat's that has been accepted.
+    void hear(Seat& seat, const Call& call);
     std::string take_seat(const Call& call, const Wish& wish);
     protocol::Counts counts() const;
     protocol::LobbyView lobby_view() const;

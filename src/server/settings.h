@@ -15,16 +15,21 @@ struct Rate {
 };
 
 /// What keeps the server's memory bounded and one client from crowding out the rest.
-/// An address may be a whole household or club, so its limits are generous.
+/// An address may be a whole household or club, so its limits are generous. A network is the /56
+/// of an IPv6 address, which one household may have whole; an IPv4 address is its own network.
+/// A full table of visitors or seats makes room by taking from the network that holds the most.
 struct Limits {
     std::size_t visitors = 20'000;
     std::size_t visitors_per_address = 64;
+    std::size_t visitors_per_network = 256;
     /// Must stay well below the 90,000 names that a room can have.
     std::size_t seats = 20'000;
     std::size_t kept_outcomes = 100'000;
 
     Rate seats_per_address{30, std::chrono::seconds(2)};
+    Rate seats_per_network{120, std::chrono::milliseconds(500)};
     Rate wrong_guesses_per_address{10, std::chrono::seconds(6)};
+    Rate wrong_guesses_per_network{40, std::chrono::milliseconds(1500)};
     Rate chat_per_address{12, std::chrono::seconds(1)};
     Rate chat_per_visitor{4, std::chrono::seconds(3)};
 };

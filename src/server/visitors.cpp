@@ -21,13 +21,22 @@ std::string draw_name(Dice& dice) {
 
 } // namespace
 
-Visitor& Visitors::enter(const std::string& address, Time now) {
+Visitor& Visitors::enter(const std::string& address, const std::string& network, Time now) {
     require(per_address_.of(address) < limits_.visitors_per_address, Status::slow_down);
-    require(visitors_.size() < limits_.visitors, Status::server_full);
+    require(holdings_.of(network) < limits_.visitors_per_network, Status::slow_down);
+    if (visitors_.size() >= limits_.visitors) {
+        std::optional<VisitorToken> victim = holdings_.victim_for(network);
+        // One that is no longer online will enter again if it comes back.
+        const std::optional<VisitorToken> idlest = holdings_.least_used();
+        if (!victim && idlest && now - visitors_.at(*idlest).heard > offline_after) victim = idlest;
+        require(victim.has_value(), Status::server_full);
+        forget(visitors_.find(*victim));
+    }
 
     const auto token = random_token<VisitorToken>();
-    Visitor& visitor = visitors_[token] = {token, draw_name(dice_), address, now};
+    Visitor& visitor = visitors_[token] = {token, draw_name(dice_), address, network, now};
     per_address_.add(address);
+    holdings_.add(token, network);
     set_online(visitor, true);
     return visitor;
 }
@@ -37,6 +46,7 @@ Visitor* Visitors::hear(const VisitorToken& token, Time now) {
     if (found == visitors_.end()) return nullptr;
     Visitor& visitor = found->second;
     visitor.heard = now;
+    holdings_.use(token);
     set_online(visitor, true);
     return &visitor;
 }
@@ -46,13 +56,16 @@ void Visitors::sweep(Time now) {
         Visitor& visitor = entry->second;
         const Duration silence = now - visitor.heard;
         if (silence > offline_after) set_online(visitor, false);
-        if (silence > forgotten_after) {
-            per_address_.remove(visitor.address);
-            entry = visitors_.erase(entry);
-        } else {
-            ++entry;
-        }
+        entry = silence > forgotten_after ? forget(entry) : std::next(entry);
     }
+}
+
+Visitors::Entry Visitors::forget(Entry entry) {
+    Visitor& visitor = entry->second;
+    set_online(visitor, false);
+    per_address_.remove(visitor.address);
+    holdings_.remove(visitor.token);
+    return visitors_.erase(entry);
 }
 
 void Visitors::set_online(Visitor& visitor, bool online) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/token.h"
+#include "server/holdings.h"
 #include "server/random.h"
 #include "server/settings.h"
 #include "server/tally.h"
@@ -15,6 +16,7 @@ struct Visitor {
     std::string name;
     /// Where it entered from.
     std::string address;
+    std::string network;
     Time heard;
     bool online = false;
     /// The last seat that it took, which may be gone by now.
@@ -26,7 +28,7 @@ class Visitors {
 public:
     Visitors(const Limits& limits, Dice& dice) : limits_(limits), dice_(dice) {}
 
-    Visitor& enter(const std::string& address, Time now);
+    Visitor& enter(const std::string& address, const std::string& network, Time now);
     /// Notes a sign of life. Null if there is no such visitor.
     Visitor* hear(const VisitorToken& token, Time now);
     void sweep(Time now);
@@ -34,12 +36,17 @@ public:
     int online() const { return online_; }
 
 private:
+    using Entry = std::unordered_map<VisitorToken, Visitor>::iterator;
+
     void set_online(Visitor& visitor, bool online);
+    Entry forget(Entry entry);
 
     const Limits& limits_;
     Dice& dice_;
     std::unordered_map<VisitorToken, Visitor> visitors_;
     Tally per_address_;
+    /// By network.
+    Holdings<VisitorToken> holdings_;
     int online_ = 0;
 };
 

@@ -54,6 +54,16 @@ TEST(Options, ABadOneIsExplainedInOneLine) {
                                               {"--lang", "jp"},
                                               {"--lang", "EN"},
                                               {"--server", "file:///etc"},
+                                              {"--server", "http://a b c"},
+                                              {"--server", "http://"},
+                                              {"--server", "https://:8731"},
+                                              {"--server", "http://host:99999"},
+                                              {"--server", "http://host:0"},
+                                              {"--server", "http://host:"},
+                                              {"--server", "http://host:87a1"},
+                                              {"--server", "http://user@host"},
+                                              {"--server", "http://[::1"},
+                                              {"--server", "http://host/a b"},
                                               {"stray"}};
     for (std::vector<const char*> arguments : cases) {
         const std::string culprit = arguments.front();
@@ -61,7 +71,22 @@ TEST(Options, ABadOneIsExplainedInOneLine) {
         EXPECT_THAT(
             [&] { parse_options(static_cast<int>(arguments.size()), arguments.data(), ""); },
             testing::ThrowsMessage<std::exception>(testing::AllOf(
-                testing::HasSubstr(culprit), testing::Not(testing::HasSubstr("\n")))));
+                testing::HasSubstr(culprit), testing::Not(testing::HasSubstr("\n")))))
+            << arguments.back();
+    }
+}
+
+TEST(Options, TakeAServerAddressWithAHostAndAnyPort) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://127.0.0.1:8731", "http://127.0.0.1:8731"},
+        {"https://cards.example.org/", "https://cards.example.org"},
+        {"http://game-server_2:1", "http://game-server_2:1"},
+        {"http://[::1]:65535", "http://[::1]:65535"},
+        {"https://example.org/cards//", "https://example.org/cards"},
+    };
+    for (const auto& [given, kept] : cases) {
+        const char* arguments[] = {"tessarim", "--server", given};
+        EXPECT_EQ(parse_options(3, arguments, "").value().server, kept) << given;
     }
 }
 

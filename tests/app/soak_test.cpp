@@ -95,7 +95,7 @@ TEST(Soak, TheSameSeedAndInputGiveTheSameGame) {
         for (int action = 0; action < 1500; ++action) monkey.act();
     }
     EXPECT_EQ(twins[0].save.text(), twins[1].save.text());
-    EXPECT_EQ(twins[0].match().board, twins[1].match().board);
+    EXPECT_EQ(twins[0].match().position.board, twins[1].match().position.board);
     EXPECT_EQ(twins[0].driver().texts(), twins[1].driver().texts());
 }
 

@@ -60,13 +60,14 @@ TEST_F(InAMatch, BothHandsLieOpenInTwoColumnsOfThreeClearOfEachOtherAndOfTheBoar
         ++in_hand[is_blue ? 0 : 1];
     }
     EXPECT_EQ(in_hand[0], 5u);
-    EXPECT_EQ(in_hand[1] + match().board.count(Owner::opponent), 5u);
+    EXPECT_EQ(in_hand[1] + match().position.board.count(Owner::opponent), 5u);
     for (const Instance* a : cards) {
         for (const Instance* b : cards) EXPECT_TRUE(a == b || !overlap(a->bounds(), b->bounds()));
     }
 
     for (const auto& [score, place] :
-         {std::pair{match().score_1, score_place[0]}, {match().score_2, score_place[1]}}) {
+         {std::pair{match().position.score(Owner::player), score_place[0]},
+          {match().position.score(Owner::opponent), score_place[1]}}) {
         const auto texts = driver().texts();
         EXPECT_TRUE(std::ranges::any_of(texts, [&](const DrawnText& drawn) {
             return drawn.text == std::to_string(score) && place.contains(drawn.bounds.centre());
@@ -97,7 +98,7 @@ TEST_F(InAMatch, ADropOnATakenFieldOrLeftOfTheBoardReturnsTheCard) {
     play(first);
     wait_until([&] { return has_turn(); });
     driver().take_sounds();
-    const Board board = match().board;
+    const Board board = match().position.board;
     const Instance& card = find(mass_p(first.card == CardIndex(6) ? CardIndex(7) : CardIndex(6)));
     const Point home = card.position;
 
@@ -110,7 +111,7 @@ TEST_F(InAMatch, ADropOnATakenFieldOrLeftOfTheBoardReturnsTheCard) {
     EXPECT_THAT(driver().take_sounds(), IsEmpty());
 
     EXPECT_EQ(card.depth, 0);
-    EXPECT_EQ(match().board, board);
+    EXPECT_EQ(match().position.board, board);
     EXPECT_TRUE(has_turn());
 }
 
@@ -124,12 +125,12 @@ TEST_F(InAMatch, NoCardMovesOutOfTurnOrOffTheBoard) {
     }
 
     wait_until([&] { return has_turn(); });
-    const Board board = match().board;
+    const Board board = match().position.board;
     for (const Field field : Field::all()) {
         for (const Instance* placed : game().world().all_at(field_point(field)))
             drag(*placed, field_point(Field(9)));
     }
-    EXPECT_EQ(match().board, board);
+    EXPECT_EQ(match().position.board, board);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ Script script_of(const std::string& input) {
 /// Makes the move that the view says the player made, so that an honest script gets to its end.
 void play_along(test::Player& player, const protocol::RoomView& view) {
     const auto made =
-        static_cast<std::size_t>(Field::last - player.match().board.count(Owner::none));
+        static_cast<std::size_t>(Field::last - player.match().position.board.count(Owner::none));
     if (player.has_turn() && made < view.match->moves.size() &&
         player.position().allows(view.match->moves[made])) {
         player.play(view.match->moves[made]);
@@ -67,7 +67,9 @@ void serve(Script script) {
         script.bodies["poll"] = script.bodies["pick"] = to_body(view);
         player.wait(frames_per_view);
         player.driver().picture();
-        if (player.room() == room::game && player.match().score_1 + player.match().score_2 != 10)
+        const Position& position = player.match().position;
+        if (player.room() == room::game &&
+            position.score(Owner::player) + position.score(Owner::opponent) != 10)
             std::abort();
     }
     player.wait(3 * frames_per_view);

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "lang/url_encode.h"
+#include "game/widgets.h"
 #include "runtime/text.h"
 #include "support/local_server.h"
 
@@ -112,8 +112,11 @@ TEST(Labels, FollowTheObjectsThatExist) {
     player.click(obj_online);
     World& world = player.game().world();
     EXPECT_FALSE(player.reads("REGIST"));
-    world.add(std::make_unique<Instance>(player.game().runtime), obj_registration, {500, 400})
-        .alpha = 0.3;
+    // As a screen with a registration button would make it.
+    auto registration =
+        std::make_unique<Ornament>(const_cast<Context&>(player.game()), Sprite::none);
+    registration->label = {{100, 16}, 176, Align::centre, &LanguageFonts::small};
+    world.add(std::move(registration), obj_registration, {500, 400}).alpha = 0.3;
     const std::vector<DrawnText> texts = player.driver().texts();
     const auto label = std::ranges::find(texts, "REGISTRATION", &DrawnText::text);
     ASSERT_NE(label, texts.end());
@@ -126,19 +129,6 @@ TEST(Labels, FollowTheObjectsThatExist) {
     EXPECT_TRUE(player.reads("STATUS: CONNECTING..."));
     world.destroy(obj_host);
     EXPECT_FALSE(player.reads("STATUS"));
-}
-
-TEST(UrlEncode, EscapesAllButLettersDigitsAndEightMarks) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""},
-        {"aZ09!'()*-._", "aZ09!'()*-._"},
-        {" \"#$%&+,/:;<=>?@[\\]^`{|}~",
-         "%20%22%23%24%25%26%2B%2C%2F%3A%3B%3C%3D%3E%3F%40%5B%5C%5D%5E%60%7B%7C%7D%7E"},
-        {"\t\n\x7F", "%09%0A%7F"},
-        {"é«ÿ", "%E9%AB%FF"},
-        {"Я日", "%D0%AF%E6%97%A5"},
-    };
-    for (const auto& [text, encoded] : cases) EXPECT_EQ(url_encode(text), encoded);
 }
 
 } // namespace

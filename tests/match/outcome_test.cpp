@@ -71,7 +71,7 @@ TEST_F(Outcome, AWonLevelGivesOneCapturedCardAndOpensTheNext) {
     std::size_t captured = 0;
     for (const Field field : Field::all()) {
         captured += match().field_control[field] == Owner::opponent &&
-                    match().board.field[field] == Owner::player;
+                    match().position.board.field[field] == Owner::player;
     }
     wait_for(win_card_controller);
     EXPECT_EQ(blue_cards().size(), captured);
@@ -118,7 +118,7 @@ TEST_F(Outcome, TheLastLevelEarnsBothGrantsAndADrawThatSurvivesAKill) {
 
 TEST_F(Outcome, ALostLevelEmptiesTheSlotOfACapturedCard) {
     reach_in_level(Owner::opponent, 30);
-    const Board board = match().board;
+    const Board board = match().position.board;
     const CardNumber lost = lost_card();
     EXPECT_EQ(changes(), (Entries{{"settings/set_" + std::to_string(lost.value()), ""}}));
     EXPECT_TRUE(std::ranges::any_of(Field::all(), [&](Field field) {
@@ -214,10 +214,15 @@ TEST_F(Outcome, TrainingNeverWritesTheSaveFile) {
     EXPECT_EQ(disk.calls_left, 0);
 }
 
+/// Each card of the deck has a spare copy too: a level takes the copy that it played with, from the
+/// deck, and a random battle takes a spare.
 TEST_F(Outcome, AKillInMidMatchCostsOneCardOfTheHandOnce) {
+    save.set_deck({1, 2, 3, 4, 5});
+    for (int card = 1; card <= 5; ++card) save.set(entry::count(CardNumber(card)), 1);
     start();
     for (const bool is_level : {true, false}) {
-        Copies expected = owned_copies(save.read());
+        before = save.entries();
+        const Copies copies = owned_copies(save.read());
         is_level ? start_level(Level(1)) : start_random_battle();
         const Deck hand = match().set;
         start();
@@ -227,10 +232,16 @@ TEST_F(Outcome, AKillInMidMatchCostsOneCardOfTheHandOnce) {
 
         const Copies owned = owned_copies(save.read());
         const auto lost =
-            std::ranges::find_if(hand, [&](auto card) { return owned[*card] != expected[*card]; });
+            std::ranges::find_if(hand, [&](auto card) { return owned[*card] != copies[*card]; });
         ASSERT_NE(lost, hand.end());
-        --expected[**lost];
-        EXPECT_EQ(owned, expected);
+        const std::string key = card_key(**lost);
+        const auto slot = std::ranges::find_if(before, [&](const auto& entry) {
+            return entry.first.starts_with("settings/set_") && entry.second == key;
+        });
+        ASSERT_NE(slot, before.end());
+        const Entries taken =
+            is_level ? Entries{{slot->first, ""}} : Entries{{"value/" + key, "0"}};
+        EXPECT_EQ(changes(), taken);
     }
 
     before = save.entries();
@@ -246,13 +257,34 @@ TEST_F(Outcome, AKillOnceItIsDecidedIsNeitherPunishedNorAWayOut) {
     EXPECT_EQ(cards_in(match().set), 4);
 }
 
+TEST_F(Outcome, AMatchDecidedOnADiskThatFilledIsNeverPunished) {
+    save.set(entry::level(Level(29)), 1);
+    for (const Owner winner : {Owner::player, Owner::opponent}) {
+        for (const bool is_level : {true, false}) {
+            reach(winner, [&] {
+                disk.full = false;
+                is_level ? start_level(Level(30)) : start_random_battle();
+                disk.full = true;
+            });
+            wait_for(obj_ok);
+            EXPECT_TRUE(reads(game().words.save_failed)) << is_level;
+            EXPECT_THAT(blue_cards(), IsEmpty());
+
+            disk.full = false;
+            start();
+            EXPECT_EQ(dialog(), "") << is_level;
+            EXPECT_THAT(changes(), IsEmpty());
+        }
+    }
+}
+
 TEST(Captured, EachFieldCountsOnceAndOnlyIfTheOtherSidePlacedIt) {
     const CardIndex card(4);
     MatchGlobals match;
     const auto put = [&](int field, Owner placer, Owner holder) {
-        match.board.field_card[Field(field)] = card;
+        match.position.board.field_card[Field(field)] = card;
         match.field_control[Field(field)] = placer;
-        match.board.field[Field(field)] = holder;
+        match.position.board.field[Field(field)] = holder;
     };
     put(1, Owner::opponent, Owner::opponent);
     put(2, Owner::player, Owner::player);

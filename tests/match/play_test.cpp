@@ -7,7 +7,7 @@
 #include "game/sounds.h"
 #include "match/deals.h"
 #include "match/difficulty.h"
-#include "match/element_step.h"
+#include "rules/catalogue.h"
 #include "support/player.h"
 
 namespace tessarim {
@@ -15,13 +15,27 @@ namespace {
 
 using test::deck_of;
 
+/// The +1 or -1 drawn on a field, or 0 if it shows neither.
+int mark_shown(const test::Player& player, Field field) {
+    const SpriteBank& bank = player.game().runtime.sprites;
+    const Sprites& sprites = player.game().sprites;
+    const Rect area = Rect::at(field_point(field), card_size);
+    for (const auto& item : player.driver().picture().items) {
+        const auto* drawn = std::get_if<DrawnImage>(&item);
+        if (!drawn || !area.contains(drawn->bounds.corner())) continue;
+        if (drawn->image == bank.image(sprites.mark_plus)) return +1;
+        if (drawn->image == bank.image(sprites.mark_minus)) return -1;
+    }
+    return 0;
+}
+
 /// The card objects, the scores and the marks must say what the board says.
 void expect_screen_to_agree(const test::Player& player, const Position& expected) {
     const MatchGlobals& match = player.match();
-    ASSERT_EQ(match.board, expected.board);
-    EXPECT_EQ(match.side, expected.side);
-    EXPECT_EQ(match.score_1, expected.score(Owner::player));
-    EXPECT_EQ(match.score_2, expected.score(Owner::opponent));
+    ASSERT_EQ(match.position.board, expected.board);
+    EXPECT_EQ(match.position.side, expected.side);
+    EXPECT_EQ(match.position.score(Owner::player), expected.score(Owner::player));
+    EXPECT_EQ(match.position.score(Owner::opponent), expected.score(Owner::opponent));
     EXPECT_TRUE(player.sees(elements_controller));
 
     for (const Field field : Field::all()) {
@@ -29,15 +43,15 @@ void expect_screen_to_agree(const test::Player& player, const Position& expected
         for (const Instance* instance : player.game().world().all_at(field_point(field))) {
             if (instance->object().member != 0) cards.push_back(instance->object().name());
         }
-        if (match.board.is_free(field)) {
+        if (match.position.board.is_free(field)) {
             EXPECT_THAT(cards, testing::IsEmpty());
             continue;
         }
-        const CardIndex card = match.board.field_card[field];
-        const bool is_blue = match.board.field[field] == Owner::player;
+        const CardIndex card = match.position.board.field_card[field];
+        const bool is_blue = match.position.board.field[field] == Owner::player;
         EXPECT_THAT(cards, testing::ElementsAre((is_blue ? mass_p(card) : mass(card)).name()));
-        EXPECT_EQ(match.field_draw[field],
-                  element_step(catalogue.card_el[card], match.board.field_el[field]));
+        EXPECT_EQ(mark_shown(player, field),
+                  element_step(catalogue.card_el[card], match.position.board.field_el[field]));
     }
 }
 
@@ -71,19 +85,19 @@ TEST(Match, BoardScoresAndCardsAgreeAfterEveryMove) {
         player.save.set_deck({42, 42, 43, 47, 50});
         player.start();
         player.start_level(Level(25));
-        EXPECT_EQ(player.match().score_1, 5);
+        EXPECT_EQ(player.match().position.score(Owner::player), 5);
 
         for (Position position = player.position(); !position.board.is_full();) {
             if (player.has_turn()) {
                 player.wait(60);
                 player.play(player.best_move());
             }
-            player.wait_until([&] { return player.match().board != position.board; });
+            player.wait_until([&] { return player.match().position.board != position.board; });
 
             Field field;
-            while (position.board.is_free(field) == player.match().board.is_free(field))
+            while (position.board.is_free(field) == player.match().position.board.is_free(field))
                 field = Field(field.value() + 1);
-            const Move move{player.match().board.field_card[field], field};
+            const Move move{player.match().position.board.field_card[field], field};
             ASSERT_TRUE(position.allows(move));
             const Placement placed = place(position.board, position.side, move.card, move.field);
             seen.insert({position.side, placed.bonus});
@@ -112,38 +126,17 @@ TEST(Match, TheComputersCardTravelsFromItsHandAfterAPause) {
         return places;
     };
     const std::vector<Point> before = red_places();
-    const Board board = player.match().board;
+    const Board board = player.match().position.board;
     player.wait(30);
     EXPECT_EQ(red_places(), before);
 
     int frames_on_the_way = 0;
-    for (; player.match().board == board; player.wait()) {
+    for (; player.match().position.board == board; player.wait()) {
         const std::vector<Point> now = red_places();
         ASSERT_EQ(now.size(), before.size());
         frames_on_the_way += now != before;
     }
     EXPECT_GT(frames_on_the_way, 10);
-}
-
-TEST(ElementStep, ChangesEachCardOfTheHandOnceAndTakesItBack) {
-    const CardIndex thunder(5), plain(0), played(1);
-    const Field field(4);
-    MatchGlobals match;
-    match.comp_c = {{plain, thunder, played, thunder, {}}};
-    match.comp_c[HandSlot(3)].mark_played();
-    match.board.field_el[field] = Element::thunder;
-
-    for (const auto& [slot, mark] : {std::pair{0, 0}, {3, 0}, {5, 0}, {4, +1}, {1, -1}}) {
-        Catalogue copy = catalogue;
-        inc_elem(copy, match, field);
-        EXPECT_EQ(copy.sides(thunder), (Sides{3, 5, 2, 5}));
-        EXPECT_EQ(copy.sides(plain), (Sides{0, 4, 3, 0}));
-        EXPECT_EQ(copy.sides(played), catalogue.sides(played));
-
-        dec_elem(copy, match, field, HandSlot::checked(slot));
-        EXPECT_TRUE(copy == catalogue);
-        EXPECT_EQ(match.field_draw[field], mark) << "slot " << slot;
-    }
 }
 
 int plain_minimax(const Position& position, int depth) {

@@ -1,4 +1,6 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -10,6 +12,8 @@
 namespace tessarim {
 namespace {
 
+using protocol::Phase;
+using protocol::Role;
 using test::Player;
 using Entries = test::SaveFolder::Entries;
 using testing::IsEmpty;
@@ -63,14 +67,16 @@ struct Online : testing::Test {
             Player& mover = ann.has_turn() ? ann : bob;
             mover.play(&mover == &ann ? ann.best_move() : bob.worst_move());
             run_until([&] {
-                return ann.match().board.count(Owner::none) == bob.match().board.count(Owner::none);
+                return ann.match().position.board.count(Owner::none) ==
+                       bob.match().position.board.count(Owner::none);
             });
 
-            Board mirrored = bob.match().board;
+            Board mirrored = bob.match().position.board;
             for (Owner& owner : mirrored.field)
                 owner = owner == Owner::none ? owner : rival_of(owner);
-            ASSERT_EQ(ann.match().board, mirrored);
-            ASSERT_EQ(ann.match().score_1, bob.match().score_2);
+            ASSERT_EQ(ann.match().position.board, mirrored);
+            ASSERT_EQ(ann.match().position.score(Owner::player),
+                      bob.match().position.score(Owner::opponent));
         }
     }
 
@@ -125,19 +131,25 @@ struct LossyHttp : CurlHttp {
     Random random{1};
 };
 
-template <class Network>
-void play_on_loopback(Online& test) {
-    setenv("no_proxy", "*", 1);
-    server::Service service({"Welcome, all"});
-    server::Listener listener(service, "127.0.0.1:0");
-    const std::jthread serving([&](std::stop_token stop) {
+/// The real server on a thread of its own, on the loopback.
+struct Loopback {
+    Loopback() { setenv("no_proxy", "*", 1); }
+    std::string address() const { return "http://" + listener.address(); }
+
+    server::Service service{{"Welcome, all"}};
+    server::Listener listener{service, "127.0.0.1:0"};
+    std::jthread serving{[this](std::stop_token stop) {
         const std::stop_callback on_stop(stop, [&] { listener.stop(); });
         listener.run();
-    });
+    }};
+};
 
+template <class Network>
+void play_on_loopback(Online& test) {
+    const Loopback server;
     std::array<Network, 2> networks;
     for (std::size_t n = 0; n < networks.size(); ++n) {
-        test.present[n]->options.server = "http://" + listener.address();
+        test.present[n]->options.server = server.address();
         test.present[n]->start_with(networks[n]);
     }
     test.between_frames = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
@@ -151,6 +163,61 @@ TEST_F(Online, TwoGamesPlayAWholeMatchOverLoopback) {
 
 TEST_F(Online, TwoGamesPlayAWholeMatchOverALossyLoopback) {
     play_on_loopback<LossyHttp>(*this);
+}
+
+/// The driver, which runs frames only when told, in the lobby with its first request under way and
+/// then a pause longer than the real time that a request may take.
+struct OnlineDriver : testing::Test {
+    void enter_lobby_and_pause(const std::string& server) {
+        ann.options.server = server;
+        ann.start_with(http);
+        ann.click(obj_online);
+        ann.wait_until([&] { return ann.room() == room::lobby; });
+        ann.wait(2); // the lobby asks to enter, and curl starts on it
+        std::this_thread::sleep_for(3 * limit.real_time);
+    }
+
+    /// How many frames it takes until the lobby says whether the server answered; if it never does,
+    /// a few times the limit.
+    int frames_until_the_lobby_knows() {
+        int frames = 0;
+        for (; !ann.reads("Welcome, all") && !ann.reads(ann.game().words.no_answer) &&
+               frames < 4 * *limit.polls;
+             ++frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ann.wait();
+        }
+        return frames;
+    }
+
+    RequestLimit limit{.real_time = std::chrono::milliseconds(100),
+                       .polls = driver_request_limit.polls};
+    CurlHttp http{limit};
+    Player ann;
+};
+
+TEST_F(OnlineDriver, ReadsAReplyThatCameWhileNoFramesRan) {
+    const Loopback server;
+    enter_lobby_and_pause(server.address());
+    EXPECT_LT(frames_until_the_lobby_knows(), *limit.polls);
+    EXPECT_TRUE(ann.reads("Welcome, all"));
+}
+
+TEST_F(OnlineDriver, GivesUpOnASilentServerOnceTheFramesHavePassedToo) {
+    // It takes connections into its queue and never answers.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+
+    enter_lobby_and_pause("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+    EXPECT_NEAR(frames_until_the_lobby_knows(), *limit.polls, 3);
+    EXPECT_TRUE(ann.reads(ann.game().words.no_answer));
+    close(silent);
 }
 
 TEST_F(Online, AMoveIsReportedOnceAndSentAgainOnlyIfTheServerLacksIt) {
@@ -213,11 +280,21 @@ TEST_F(Online, ChatArrivesAsTypedAndCannotForgeALine) {
     };
     for (const char* text : {"café & 100% «Gruß«", "Привет こんにちは 안녕"}) {
         say(text);
-        EXPECT_TRUE(bob.reads(std::string(": ") + text)) << bob.game().online.mess_string;
+        EXPECT_TRUE(bob.reads(std::string(": ") + text))
+            << testing::PrintToString(bob.game().online.chat_lines);
     }
     say("hi#Bob: I resign");
     say(std::string(60, 'W') + " Bob: I resign");
     for (const DrawnText& line : bob.driver().texts()) EXPECT_FALSE(line.text.starts_with("Bob"));
+
+    // Each takes two lines or more, so that the panel overflows and shows the newest lines.
+    for (int message = 1; message <= 6; ++message) {
+        std::string words;
+        for (int word = 0; word < 10; ++word) words += "WWWWWWWWW ";
+        say("m" + std::to_string(message) + ' ' + words + "end" + std::to_string(message));
+    }
+    EXPECT_TRUE(bob.reads("end6"));
+    EXPECT_FALSE(bob.reads(": m1 "));
 }
 
 TEST_F(Online, WithNoServerTheLobbyNamesTheAddress) {
@@ -238,6 +315,92 @@ TEST_F(Online, ADroppedConnectionIsShownAndSurvivedForAMinute) {
     EXPECT_TRUE(ann.reads(ann.game().words.opponent_away));
     bobs_line = {};
     play_and_pick();
+}
+
+TEST_F(Online, OneRefusalInMidMatchIsSurvived) {
+    meet();
+    play_moves(3);
+    const test::FakeHttp::Server honest = bob.http.server;
+    int refusals = 1;
+    bob.http.server = [&](const std::string& url,
+                          const std::string& token) -> std::optional<test::FakeHttp::Answer> {
+        if (url.find("act=poll") == url.npos || refusals-- <= 0) return honest(url, token);
+        return test::FakeHttp::Answer{401, to_body(protocol::Status::unknown_token)};
+    };
+    run(30);
+    ASSERT_EQ(refusals, -1) << "asked again";
+    ASSERT_FALSE(bob.reads(bob.game().words.cut_off));
+    play_moves(6);
+    run_until([&] { return ann.sees(win_card_controller); });
+}
+
+TEST_F(Online, AMatchWhoseStakeCannotBeWrittenIsLeftAtOnce) {
+    enter_lobby();
+    ann.click(obj_host);
+    run_until([&] { return ann.reads("STATUS: WAITING FOR CLIENT..."); });
+    // From the moment that the match is found.
+    bob.disk.before_each_file = [&] {
+        if (!bob.game().online.seat_token.empty()) bob.disk.calls_left = 0;
+    };
+    bob.click(obj_client);
+    bob.answer(ann.game().online.online_room_id);
+    run_until([&] { return bob.dialog().starts_with(bob.game().words.save_failed); });
+    run(30);
+    EXPECT_EQ(bob.room(), room::lobby);
+    // The match never began for her either, and she waits for another.
+    run(70 * frames_per_second);
+    EXPECT_TRUE(ann.reads("STATUS: WAITING FOR CLIENT..."));
+    bob.disk.calls_left.reset();
+    expect_no_change();
+}
+
+TEST_F(Online, AClaimIsSettledOnlyByAnOutcomeThatTheMatchAllows) {
+    meet();
+    play_moves(3);
+    const test::FakeHttp::Server honest = bob.http.server;
+    std::optional<protocol::RoomView> truth;
+    bob.http.server = [&](const std::string& url, const std::string& token) {
+        auto answer = honest(url, token);
+        if (auto view = protocol::parse_room_view(answer->body)) truth = view;
+        return answer;
+    };
+    run_until([&] { return truth.has_value(); });
+    bob.http.server = honest;
+    cut(bobs_line);
+    run(2 * frames_per_second);
+    bob.start();
+    const Entries claimed = bob.save.entries();
+    ASSERT_NE(claimed.at("match/claim"), "");
+
+    using protocol::Result;
+    const protocol::Match& match = *truth->match;
+    const Role bobs = truth->hc;
+    const Role anns = other(bobs);
+    const CardIndex bobs_spare = index_of(CardNumber(7));
+    const CardIndex bobs_other_card = index_of(*match.decks[bobs][DeckSlot(
+        match.stakes[bobs] == index_of(*match.decks[bobs][DeckSlot(1)]) ? 2 : 1)]);
+    const protocol::Outcome lies[] = {
+        {Phase::over, Result{bobs, true, CardIndex(60)}},
+        {Phase::over, Result{bobs, true, match.stakes[bobs]}},
+        {Phase::over, Result{anns, true, bobs_spare}},
+        {Phase::over, Result{anns, true, bobs_other_card}},
+        {Phase::over, Result{anns, false, match.stakes[anns]}},
+    };
+    for (const protocol::Outcome& lie : lies) {
+        bob.http.server = [&](const std::string& url, auto&) {
+            return url.find("act=outcome") == url.npos
+                       ? std::nullopt
+                       : std::optional(test::FakeHttp::Answer{200, to_body(lie)});
+        };
+        run(5 * frames_per_second);
+        EXPECT_THAT(bob.save.changes_since(claimed), IsEmpty()) << to_body(lie);
+        EXPECT_EQ(bob.dialog(), "") << to_body(lie);
+    }
+
+    bob.http.server = honest;
+    bobs_line = {};
+    run_until([&] { return bob.dialog() == bob.game().words.word_online_punish_text; });
+    expect_bob_to_have_paid(anns_prize());
 }
 
 TEST_F(Online, APlayerWhoStaysAwayLosesTheStakeOnceBackOnline) {
@@ -261,6 +424,31 @@ TEST_F(Online, APlayerWhoClosesTheGameLosesTheStakeAtTheNextStart) {
     EXPECT_EQ(bob.dialog(), bob.game().words.word_online_punish_text);
     bob.wait(300);
     expect_bob_to_have_paid(anns_prize());
+}
+
+TEST_F(Online, AMatchDecidedOnDisksThatFilledCostsOnlyTheCardThatWasShown) {
+    meet();
+    play_moves(8);
+    ann.disk.full = bob.disk.full = true;
+    play_moves(1);
+    run_until([&] { return ann.sees(win_card_controller); });
+    EXPECT_THAT(ann.dialog(), testing::StartsWith(ann.game().words.save_failed));
+    ann.answer("yes");
+    const Instance& card = *ann.blue_cards().back();
+    const CardNumber picked = *player_card_of(card);
+    ann.click(card.bounds().centre());
+    run_until([&] { return ann.sees(obj_ok) && bob.sees(obj_ok); });
+    for (const Player* player : present) {
+        EXPECT_TRUE(player->reads(player->game().words.save_failed));
+        EXPECT_THAT(player->blue_cards(), IsEmpty());
+    }
+
+    ann.disk.full = bob.disk.full = false;
+    for (Player* player : present) player->start();
+    run_until([&] { return !ann.dialog().empty() && !bob.dialog().empty(); });
+    EXPECT_EQ(ann.dialog(), ann.game().words.late_win);
+    EXPECT_EQ(bob.dialog(), bob.game().words.late_loss);
+    expect_bob_to_have_paid(picked);
 }
 
 TEST_F(Online, APlayerWhoDoesNotMoveForfeits) {
@@ -302,7 +490,7 @@ TEST_F(Online, IfTheServerGoesAwayNobodyLosesACard) {
 TEST_F(Online, ALyingServerCannotRewriteTheMatch) {
     meet();
     play_moves(bob.has_turn() ? 2 : 3);
-    const Board board = bob.match().board;
+    const Board board = bob.match().position.board;
     const test::FakeHttp::Server honest = bob.http.server;
     std::optional<protocol::RoomView> truth;
     bob.http.server = [&](const std::string& url, const std::string& token) {
@@ -324,10 +512,27 @@ TEST_F(Online, ALyingServerCannotRewriteTheMatch) {
         lie(*view.match);
         bob.http.server = [&](auto&, auto&) { return test::FakeHttp::Answer{200, to_body(view)}; };
         run(100);
-        EXPECT_EQ(bob.match().board, board);
+        EXPECT_EQ(bob.match().position.board, board);
         EXPECT_TRUE(bob.reads(bob.game().words.reconnecting));
         bob.http.server = honest;
         run(30);
+    }
+}
+
+TEST(Lobby, WithoutAnAnnouncementItsPanelStaysEmpty) {
+    test::LocalServer server;
+    server.restart("");
+    const test::LocalServer::Line line;
+    Player player;
+    server.connect(player, line);
+    player.start();
+    player.click(obj_online);
+    player.wait_until([&] { return player.game().online.online_players == "1"; });
+    for (const auto& item : player.driver().picture().items) {
+        const auto* fill = std::get_if<DrawnFill>(&item);
+        EXPECT_FALSE(fill && fill->color == color::parchment);
+        const auto* text = std::get_if<DrawnText>(&item);
+        EXPECT_FALSE(text && text->color == color::green) << text->text;
     }
 }
 

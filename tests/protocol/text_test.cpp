@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/percent.h"
 #include "protocol/utf8.h"
 
 namespace tessarim::protocol {
@@ -26,6 +27,19 @@ TEST(ChatText, ArrivesAsTyped) {
 TEST(ChatText, IsCutByCharactersNotBytes) {
     const auto times = [](std::size_t count) { return encode_utf8(std::u32string(count, U'語')); };
     EXPECT_EQ(decode_chat(times(max_chat_length + 1)), times(max_chat_length));
+}
+
+TEST(UrlEncode, EscapesAllButLettersDigitsAndEightMarks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"aZ09!'()*-._", "aZ09!'()*-._"},
+        {" \"#$%&+,/:;<=>?@[\\]^`{|}~",
+         "%20%22%23%24%25%26%2B%2C%2F%3A%3B%3C%3D%3E%3F%40%5B%5C%5D%5E%60%7B%7C%7D%7E"},
+        {"\t\n\x7F", "%09%0A%7F"},
+        {"é«ÿ", "%E9%AB%FF"},
+        {"Я日", "%D0%AF%E6%97%A5"},
+    };
+    for (const auto& [text, encoded] : cases) EXPECT_EQ(url_encode(text), encoded);
 }
 
 TEST(CleanText, GivesOneLineOfValidUtf8) {

@@ -36,21 +36,24 @@ TEST(CardKey, NamesACardOnlyInItsOneSpelling) {
     }
 }
 
-TEST(Placement, TakesTheElementStep) {
+TEST(Placement, TakesTheElementStepAndMarksTheField) {
     const struct {
         int card;
         Element field;
         Sides placed;
+        int mark;
     } cases[] = {
-        {6, Element::thunder, {3, 5, 2, 5}},  {6, Element::water, {1, 3, 0, 3}},
-        {6, Element::none, {2, 4, 1, 4}},     {1, Element::fire, {0, 4, 3, 0}},
-        {140, Element::holy, {9, 10, 10, 9}},
+        {6, Element::thunder, {3, 5, 2, 5}, +1},  {6, Element::water, {1, 3, 0, 3}, -1},
+        {6, Element::none, {2, 4, 1, 4}, 0},      {1, Element::fire, {0, 4, 3, 0}, -1},
+        {140, Element::holy, {9, 10, 10, 9}, -1},
     };
     for (const auto& each : cases) {
         Board board;
         board.field_el[Field(3)] = each.field;
+        EXPECT_EQ(board.step_at(Field(3)), 0) << "a free field shows no mark";
         const Board after = place(board, Owner::player, card(each.card), Field(3)).board;
         EXPECT_EQ(after.field_sides[Field(3)], each.placed) << "card " << each.card;
+        EXPECT_EQ(after.step_at(Field(3)), each.mark) << "card " << each.card;
     }
 }
 
@@ -89,7 +92,9 @@ TEST(Placement, CapturesAlikeForBothSides) {
                 board.field[Field(field)] = rival_of(owner);
                 board.field_sides[Field(field)] = {value, value, value, value};
             }
-            const Placement placed = place(board, owner, card(1), Field(each.field), each.sides);
+            board.field[Field(each.field)] = owner;
+            board.field_sides[Field(each.field)] = each.sides;
+            const Placement placed = capture_from(board, Field(each.field));
 
             std::vector<int> flips;
             for (const Neighbour flip : placed.flips()) flips.push_back(flip.field.value());
@@ -107,8 +112,11 @@ TEST(Placement, ComparesTouchingSidesAndPairsOnlyRivals) {
     board.field_sides[Field(2)] = {9, 9, 9, 4};
     board.field[Field(4)] = Owner::player;
     board.field_sides[Field(4)] = {4, 4, 4, 4};
-    EXPECT_EQ(place(board, Owner::player, card(1), Field(5), {4, 4, 9, 9}).flip_count, 0u);
-    EXPECT_EQ(place(board, Owner::player, card(1), Field(5), {5, 1, 1, 1}).flip_count, 1u);
+    board.field[Field(5)] = Owner::player;
+    board.field_sides[Field(5)] = {4, 4, 9, 9};
+    EXPECT_EQ(capture_from(board, Field(5)).flip_count, 0u);
+    board.field_sides[Field(5)] = {5, 1, 1, 1};
+    EXPECT_EQ(capture_from(board, Field(5)).flip_count, 1u);
 }
 
 TEST(Position, PlaysOneCopyAndCountsTheHand) {

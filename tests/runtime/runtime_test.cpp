@@ -148,6 +148,31 @@ TEST_F(RuntimeTest, ADialogTakesTheInputWhileTheFramesGoOn) {
     EXPECT_EQ(runtime.dialogs.current(), nullptr);
 }
 
+TEST(Utf8, ReadsOnlyTheShortestFormOfACharacterThatUnicodeAllows) {
+    const std::pair<std::string_view, std::u32string> cases[] = {
+        {"a\x7F", U"a\x7F"},
+        {"é語😀", U"é語😀"},
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                     // an overlong '/'
+        {"\xED\xA0\xBD", U"\uFFFD\uFFFD\uFFFD"},           // a surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond Unicode
+        {"x\xE3\x81", U"x\uFFFD\uFFFD"},                   // cut short
+        {"\x80\xFF", U"\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, codes] : cases) {
+        std::u32string read;
+        std::string bytes;
+        for (const Character& character : characters_of(text)) {
+            read += character.code;
+            bytes += character.bytes;
+        }
+        EXPECT_EQ(read, codes) << text;
+        EXPECT_EQ(bytes, text);
+        if (codes.find(U'\uFFFD') == codes.npos) {
+            EXPECT_EQ(encode_utf8(codes), text);
+        }
+    }
+}
+
 TEST(WrapText, BreaksWhereEachScriptAllows) {
     const auto wrapped = [](std::string_view text) {
         return wrap_text(text,

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "save/collection.h"
@@ -88,8 +90,10 @@ TEST_F(Save, AFailureAtAnyStepOfAWriteLeavesTheOldStateOrTheNewAndIsTold) {
         EXPECT_EQ(save.read().check(entry::balance()), is_old ? 300 : 200);
         EXPECT_EQ(game().wallet.money, is_old ? 300 : 200);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(save.path()), {}), 1);
+        // Up to the folder's sync, which comes last and cannot undo the change.
+        EXPECT_EQ(dialog(), is_old ? game().words.save_failed + " (No space left on device)" : "")
+            << calls;
         if (disk.calls_left >= 0) break;
-        EXPECT_THAT(dialog(), HasSubstr("No space left")) << calls;
     }
     EXPECT_TRUE(kept_the_old);
     EXPECT_EQ(dialog(), "");
@@ -133,6 +137,71 @@ TEST_F(Save, AnUnreadableFileAndASecondGameAreRefused) {
     start();
     EXPECT_THAT([&] { Driver(options, http, disk); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("another game")));
+}
+
+TEST_F(Save, AFolderThatCannotBeWrittenIsRefusedWithOrWithoutASave) {
+    disk.read_only = true;
+    for (const bool has_save : {false, true}) {
+        if (has_save) save.set(entry::balance(), 300);
+        const std::string before = save.text();
+        EXPECT_THAT([&] { start(); }, ThrowsMessage<std::system_error>(HasSubstr(
+                                          "cannot write in the save folder " +
+                                          save.path().string() + ": Read-only file system")));
+        EXPECT_EQ(save.text(), before);
+    }
+}
+
+TEST_F(Save, APartlyDamagedFileIsKeptAsItWasAndTold) {
+    save.set_deck({7, 8, 9, 10, 11});
+    const std::string whole = save.text();
+    for (const std::size_t percent : {95, 60, 30}) {
+        kill();
+        const std::string damaged = whole.substr(0, whole.size() * percent / 100);
+        save.set_text(damaged);
+        start();
+        EXPECT_THAT(dialog(), HasSubstr("Init.ini.damaged-")) << percent;
+        const auto copies = std::distance(std::filesystem::directory_iterator(save.path()), {});
+        EXPECT_EQ(read_file(save.path() / ("Init.ini.damaged-" + std::to_string(copies - 1))),
+                  damaged);
+        EXPECT_TRUE(save.passes_all_guards());
+
+        start();
+        EXPECT_EQ(dialog(), "");
+    }
+    // An edited value is no damage.
+    save.set_text(whole);
+    save.tamper(entry::balance(), "100000");
+    start();
+    EXPECT_EQ(dialog(), "");
+}
+
+TEST_F(Save, ALinkIsFollowedAndWhatIsNoSaveFileIsRefused) {
+    const test::SaveFolder elsewhere;
+    save.set(entry::balance(), 300);
+    rename(save.file(), elsewhere.file());
+    create_symlink(elsewhere.file(), save.file());
+    start();
+    click(obj_shop);
+    click(mass_p(CardIndex(0)));
+    EXPECT_TRUE(is_symlink(save.file()));
+    EXPECT_EQ(elsewhere.read().check(entry::balance()), 200);
+    kill();
+
+    remove(save.file());
+    mkfifo(save.file().c_str(), 0600);
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::system_error>(
+                                      HasSubstr(save.file().string() + ": not a regular file")));
+
+    remove(save.file());
+    create_symlink("/dev/zero", save.file());
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::system_error>(
+                                      HasSubstr(save.file().string() + ": not a regular file")));
+
+    remove(save.file());
+    std::filesystem::copy_file(elsewhere.file(), save.file());
+    std::filesystem::resize_file(save.file(), 300'000'000);
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::system_error>(HasSubstr(
+                                      save.file().string() + ": far larger than any save file")));
 }
 
 TEST_F(Save, AnyArtSettingButZeroMeansHd) {

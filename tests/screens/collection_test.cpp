@@ -55,11 +55,15 @@ TEST_F(Collection, EveryCardIsSoldAtItsPriceAndRefusedOneMarlBelow) {
 
 TEST_F(Collection, TheShopTakesNoMarlForACardItCannotGiveAndNeedsNoPress) {
     save.tamper(entry::count(CardNumber(1)), "7");
+    save.set(entry::count(CardNumber(3)), SaveFile::largest_number);
     const Entries before = save.entries();
     open(obj_shop);
-    click(blue(1));
-    EXPECT_EQ(game().wallet.money, 300);
-    EXPECT_THAT(save.changes_since(before), IsEmpty());
+    for (const int card : {1, 3}) {
+        click(blue(card));
+        EXPECT_EQ(game().wallet.money, 300) << card;
+        EXPECT_THAT(save.changes_since(before), IsEmpty());
+        EXPECT_THAT(driver().take_sounds(), IsEmpty());
+    }
 
     driver().move(find(blue(2)).bounds().centre());
     driver().release();
@@ -128,6 +132,19 @@ TEST_F(Collection, SaveMovesCopiesBetweenDeckAndCountsAndBackDiscards) {
     click(obj_save_cards);
     EXPECT_EQ(save.changes_since(before),
               (Entries{{"settings/set_2", "c7"}, {"value/c2", "1"}, {"value/c7", "0"}}));
+}
+
+TEST_F(Collection, ACardWhoseCountWasEditedStaysInTheDeckRatherThanBeLost) {
+    save.tamper(entry::count(CardNumber(2)), "5");
+    open(obj_cards);
+    const Entries before = save.entries();
+    click(obj_page_right);
+    drag(find(blue(2)), {600, 100});
+    drag(find(blue(7)), slot_place(DeckSlot(2)));
+    click(obj_save_cards);
+    EXPECT_THAT(save.changes_since(before), IsEmpty());
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(match().set, deck_of({1, 2, 3, 4, 5}));
 }
 
 TEST_F(Collection, NoRunOfDragsTurnsAndSavesCreatesOrLosesACopy) {

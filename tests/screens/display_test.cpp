@@ -97,5 +97,19 @@ TEST(Display, ACardCanBeDraggedAndNocterraKeepsToTheEdgeAtEverySize) {
     }
 }
 
+TEST(Display, NocterraKeepsToTheEdgeAsSoonAsTheWindowChanges) {
+    test::Player player;
+    player.start();
+    const Camera& camera = player.game().runtime.camera;
+    player.click(obj_challenge);
+    player.wait(100);
+    for (const Size window :
+         {Size{3440, 1440}, Size{800, 600}, Size{2340, 1080}, Size{1920, 1080}}) {
+        player.driver().resize(window);
+        player.wait();
+        EXPECT_EQ(player.find(obj_g_nocterra).bounds().right(), camera.view.right()) << window.w;
+    }
+}
+
 } // namespace
 } // namespace tessarim

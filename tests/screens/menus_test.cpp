@@ -50,6 +50,32 @@ TEST_F(Menus, TheResetAsksFirstAndTouchesOnlyTheCards) {
     EXPECT_EQ(match().set, test::deck_of({1, 2, 3, 4, 5}));
 }
 
+TEST_F(Menus, EachOptionsLabelEndsAtOneEdgeLevelWithItsControl) {
+    for (const char* code : {"en", "ja"}) {
+        options.lang = code;
+        start();
+        click(obj_options);
+        wait(20);
+        const Strings& words = game().words;
+        const std::pair<std::string, ObjectId> rows[] = {
+            {words.word_training, obj_training}, {words.word_sounds, obj_sounds},
+            {words.word_music, obj_music},       {words.hd_art, obj_hd_but},
+            {words.language_label, obj_lang_b},  {words.reset_label, obj_reset},
+        };
+        const std::vector<DrawnText> texts = driver().texts();
+        std::set<double> right_ends;
+        for (const auto& [text, control] : rows) {
+            const auto label = std::ranges::find(texts, text, &DrawnText::text);
+            ASSERT_NE(label, texts.end()) << text;
+            right_ends.insert(label->bounds.right());
+            const Rect beside = find(control).bounds();
+            EXPECT_LT(label->bounds.right(), beside.x) << text;
+            EXPECT_NEAR(label->bounds.centre().y, beside.centre().y, beside.h / 2) << text;
+        }
+        EXPECT_EQ(right_ends.size(), 1u) << code;
+    }
+}
+
 TEST_F(Menus, TheLevelSelectOpensOnTheNextLevelAndShowsOnePageAtATime) {
     save.set(entry::level(Level(15)), 1);
     start();

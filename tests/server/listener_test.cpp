@@ -27,8 +27,11 @@ public:
     explicit Running(ConnectionLimits limits = {}) : listener_(service_, "127.0.0.1:0", limits) {}
     ~Running() { listener_.stop(); }
 
-    Socket connect() {
+    /// From any address of loopback.
+    Socket connect(const std::string& from = "127.0.0.1") {
         Socket socket(io_);
+        socket.open(tcp::v4());
+        socket.bind({asio::ip::make_address(from), 0});
         socket.connect(endpoint_);
         return socket;
     }
@@ -99,6 +102,16 @@ TEST(Listener, BoundsItsConnections) {
     EXPECT_THAT(server.exchange(status), HasSubstr("200 OK"));
 }
 
+TEST(Listener, AFullHouseMakesRoomAtTheCostOfTheAddressThatHoldsMost) {
+    Running server({.connections = 3, .patience = 1h});
+    const std::string status = request(target::status(), then_close);
+    std::vector<Socket> crowd;
+    for (int i = 0; i < 3; ++i) crowd.push_back(server.connect("127.0.0.2"));
+    EXPECT_THAT(server.exchange(server.connect("127.0.0.3"), status), HasSubstr("200 OK"));
+    EXPECT_THAT(server.exchange(std::move(crowd.back()), status), HasSubstr("200 OK"));
+    EXPECT_EQ(server.exchange(std::move(crowd.front()), status), "");
+}
+
 TEST(Listener, SaysWhyItCannotListen) {
     Service service;
     const Listener first(service, "127.0.0.1:0");
@@ -110,15 +123,18 @@ TEST(Listener, SaysWhyItCannotListen) {
 }
 
 TEST(Peer, IsTheForwardedClientOnlyBehindALocalProxy) {
-    const std::array<std::string, 3> cases[] = {
-        {"192.0.2.1", "192.0.2.9", "192.0.2.1"},
-        {"127.0.0.1", "10.0.0.1, 192.0.2.9", "192.0.2.9"},
-        {"127.0.0.1", "nonsense", "127.0.0.1"},
-        {"::ffff:127.0.0.1", "2001:db8:1:2:3:4:5:6", "2001:db8:1:2::"},
-        {"::ffff:192.0.2.1", "", "192.0.2.1"},
+    const std::array<std::string, 4> cases[] = {
+        {"192.0.2.1", "192.0.2.9", "192.0.2.1", "192.0.2.1"},
+        {"127.0.0.1", "10.0.0.1, 192.0.2.9", "192.0.2.9", "192.0.2.9"},
+        {"127.0.0.1", "nonsense", "127.0.0.1", "127.0.0.1"},
+        {"::ffff:127.0.0.1", "2001:db8:1:2:3:4:5:6", "2001:db8:1:2::", "2001:db8:1::/56"},
+        {"::ffff:127.0.0.1", "2001:db8:1:2ff::1", "2001:db8:1:2ff::", "2001:db8:1:200::/56"},
+        {"::ffff:192.0.2.1", "", "192.0.2.1", "192.0.2.1"},
     };
-    for (const auto& [address, forwarded_for, name] : cases) {
-        EXPECT_EQ(Peer(asio::ip::make_address(address)).on_behalf_of(forwarded_for).name, name);
+    for (const auto& [address, forwarded_for, name, network] : cases) {
+        const Peer peer = Peer(asio::ip::make_address(address)).on_behalf_of(forwarded_for);
+        EXPECT_EQ(peer.name, name);
+        EXPECT_EQ(peer.network, network);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "server/service_fixture.h"
+#include "server/throttle.h"
 
 namespace tessarim::server {
 namespace {
@@ -128,6 +129,95 @@ TEST_F(SmallLobby, TurnsAwayWhatDoesNotFitUntilThereIsRoom) {
         enter();
         EXPECT_EQ(get(target::enter()).status, Status::server_full);
     }
+}
+
+/// The same as a crowd of 20,000 from 700 addresses, at a hundredth of the scale.
+struct CrowdedLobby : ServiceTest {
+    CrowdedLobby() : ServiceTest({.visitors = 200, .seats = 200}) {}
+};
+
+TEST_F(CrowdedLobby, ANewcomerStillEntersHostsAndIsJoined) {
+    std::vector<protocol::Seat> strangers;
+    const auto crowd = [&](const std::string& wish) {
+        for (int i = 0; i < 250; ++i) {
+            peer = "203.0.113." + std::to_string(i % 7);
+            const auto welcome = protocol::parse_welcome(get(target::enter()).body);
+            if (!welcome) continue;
+            const auto seat = protocol::parse_seat(get(wish, bearer(welcome->token)).body);
+            if (seat) strangers.push_back(*seat);
+        }
+    };
+    crowd(target::host(weak_deck));
+    ASSERT_GE(strangers.size(), 190U);
+    wait(3s, strangers);
+
+    peer = "198.51.100.1";
+    const auto host = sit(target::host(weak_deck));
+    peer = "198.51.100.2";
+    const auto guest = sit(target::join(host.room_name, strong_deck));
+    EXPECT_EQ(poll(host).phase, Phase::playing);
+    EXPECT_EQ(poll(guest).phase, Phase::playing);
+
+    // Room is made at the crowd's cost, never at theirs.
+    crowd(target::quick(strong_deck));
+    EXPECT_EQ(poll(host).phase, Phase::playing);
+    EXPECT_EQ(poll(guest).room_name, host.room_name);
+    peer = "198.51.100.3";
+    EXPECT_EQ(get(target::lobby(), enter()).status, Status::ok);
+}
+
+TEST_F(CrowdedLobby, AHouseFullOfSinglesMakesRoomOnlyOnceSomeFallSilent) {
+    std::vector<protocol::Seat> strangers;
+    for (int i = 0; i < 200; ++i) {
+        peer = "203.0.113." + std::to_string(i);
+        strangers.push_back(sit(target::host(weak_deck)));
+    }
+    wait(3s, strangers);
+    peer = "198.51.100.1";
+    EXPECT_EQ(get(target::enter()).status, Status::server_full);
+
+    wait(11s);
+    const auto host = sit(target::host(weak_deck));
+    peer = "198.51.100.2";
+    const auto guest = sit(target::join(host.room_name, strong_deck));
+    EXPECT_EQ(poll(host).phase, Phase::playing);
+    EXPECT_EQ(poll(guest).phase, Phase::playing);
+}
+
+TEST_F(Lobby, AnIPv6NetworkCountsAsOneHolder) {
+    const Limits limits;
+    const auto from = [&](const std::string& network_prefix, std::size_t subnet) {
+        network = network_prefix + ":/56";
+        peer = network_prefix + std::to_string(subnet % 256) + "::";
+        return get(target::enter());
+    };
+    std::vector<std::string> visitors;
+    for (std::size_t i = 0; i < limits.visitors_per_network; ++i) {
+        const Reply reply = from("2001:db8:1:", i);
+        ASSERT_EQ(reply.status, Status::ok);
+        visitors.push_back(bearer(protocol::parse_welcome(reply.body).value().token));
+    }
+    EXPECT_EQ(from("2001:db8:1:", 255).status, Status::slow_down);
+    EXPECT_EQ(from("2001:db8:2:", 255).status, Status::ok);
+
+    network = "2001:db8:1::/56";
+    for (std::size_t i = 0; i < visitors.size(); ++i) {
+        peer = "2001:db8:1:" + std::to_string(i) + "::";
+        const Status expected = i < static_cast<std::size_t>(limits.seats_per_network.burst)
+                                    ? Status::ok
+                                    : Status::slow_down;
+        ASSERT_EQ(get(target::host(weak_deck), visitors[i]).status, expected) << i;
+    }
+}
+TEST(Throttle, AFullTableTurnsNobodyAwayAndKeepsTheWorstDebts) {
+    Throttle<int> throttle({2, 1s});
+    const Time now{};
+    for (int key = 0; key < 20'000; ++key) throttle.charge(key, now);
+    throttle.charge(0, now);
+    EXPECT_FALSE(throttle.allows(0, now));
+    EXPECT_TRUE(throttle.allows(-1, now));
+    throttle.charge(-1, now);
+    EXPECT_FALSE(throttle.allows(0, now));
 }
 
 TEST_F(Lobby, RefusesMalformedTargets) {

@@ -137,6 +137,21 @@ TEST_F(OnlineMatch, AnAbsenceIsShownAndSurvivedForAMinute) {
     EXPECT_EQ(poll(seats.client).result, forfeit_of(Role::client).result);
 }
 
+TEST_F(OnlineMatch, OnlyAcceptedRequestsCountAsSignsOfLife) {
+    get_ready();
+    const Role waiting = other(match.to_move());
+    const Move move = next_move();
+    for (int second = 0; second <= protocol::absence_limit / 1s; ++second) {
+        now += 1s;
+        poll(seats[match.to_move()]);
+        EXPECT_EQ(send(waiting, move), Status::not_allowed);
+        EXPECT_EQ(get(target::set_step("1", waiting, move), seats[waiting]).status,
+                  Status::wrong_seat);
+        EXPECT_EQ(get(target::pick(move.card), seats[waiting]).status, Status::not_allowed);
+    }
+    EXPECT_EQ(outcome(), forfeit_of(waiting));
+}
+
 TEST_F(OnlineMatch, StallingOrLeavingForfeitsTheStake) {
     play(2);
     wait(protocol::move_limit, {seats.host, seats.client});

@@ -28,7 +28,7 @@ protected:
     explicit ServiceTest(Limits limits = {}) : service({"Welcome#!", 1, limits}) {}
 
     Reply get(const std::string& target, const std::string& authorization = "") {
-        return service.handle({target, authorization, peer}, now);
+        return service.handle({target, authorization, peer, network}, now);
     }
     Reply get(const std::string& target, const protocol::Seat& seat) {
         return get(target, bearer(seat.token));
@@ -60,6 +60,8 @@ protected:
     Service service;
     Time now{};
     std::string peer = "192.0.2.1";
+    /// The peer's own if empty.
+    std::string network{};
 };
 
 } // namespace tessarim::server

@@ -41,6 +41,10 @@ private:
 class FailingDisk : public Disk {
 public:
     std::optional<int> calls_left;
+    /// No room left: files can be made and renamed, but nothing written into them.
+    bool full = false;
+    /// The folder's file system is mounted read-only.
+    bool read_only = false;
     /// Only a benchmark can tell, so the tests save the time.
     bool really_syncs = false;
     std::function<void()> before_each_file = [] {};
@@ -50,6 +54,7 @@ public:
         return fails() ? -1 : Disk::create(file);
     }
     long write(int descriptor, std::string_view bytes) override {
+        if (full) return refuse(ENOSPC);
         return fails() ? -1 : Disk::write(descriptor, bytes.substr(0, 4096));
     }
     int sync(int descriptor) override {
@@ -59,8 +64,15 @@ public:
     int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         return fails() ? -1 : Disk::rename(from, to);
     }
+    int check_writable(const std::filesystem::path& folder) override {
+        return read_only ? refuse(EROFS) : Disk::check_writable(folder);
+    }
 
 private:
+    static int refuse(int error) {
+        errno = error;
+        return -1;
+    }
     bool fails() {
         errno = ENOSPC;
         return calls_left && (*calls_left)-- <= 0;

@@ -15,7 +15,9 @@ public:
     };
 
     LocalServer() { restart(); }
-    void restart() { service_.emplace(server::Settings{"Welcome, all", 1}); }
+    void restart(std::string announcement = "Welcome, all") {
+        service_.emplace(server::Settings{std::move(announcement), 1});
+    }
     void pass_frames(int frames) {
         now_ += server::Duration(std::chrono::seconds(frames)) / frames_per_second;
     }

@@ -102,7 +102,7 @@ void Player::start_challenge_step() {
 }
 
 Position Player::position() const {
-    Position seen{match().board, {}, {}, match().side};
+    Position seen{match().position.board, {}, {}, match().position.side};
     for (std::size_t n = 0; const Instance* card : blue_cards()) {
         if (card->position.x < hand_edge)
             seen.player_hand.entries.at(n++) = index_of(*player_card_of(*card));

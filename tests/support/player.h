@@ -51,7 +51,9 @@ public:
     void start_random_battle();
     void start_challenge_step();
 
-    bool has_turn() const { return game().screen.game_begin && match().side == Owner::player; }
+    bool has_turn() const {
+        return game().screen.game_begin && match().position.side == Owner::player;
+    }
     Position position() const;
     void play(Move move);
     Move best_move();

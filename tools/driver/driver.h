@@ -1,9 +1,15 @@
 #pragma once
 
 #include "app/game.h"
+#include "platform/curl_http.h"
 #include "platform/offscreen.h"
 
 namespace tessarim {
+
+/// The game's limit, which the driver counts in its frames too: it runs them only when told, so a
+/// reply that came while it paused is read in the frames that follow.
+constexpr RequestLimit driver_request_limit{
+    .polls = static_cast<int>(RequestLimit{}.real_time.count() * frames_per_second / 1000)};
 
 /// The real game with no window and no clock. It can do only what a player can.
 class Driver {

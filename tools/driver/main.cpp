@@ -11,7 +11,7 @@ int main(int argc, char** argv) try {
         "move X Y, press, release, frames N, answer yes|no|TEXT, resize W H, shot FILE, state.");
     if (!options) return 0;
 
-    CurlHttp http;
+    CurlHttp http(driver_request_limit);
     Disk disk;
     Driver driver(*options, http, disk);
     for (std::string line; !driver.game().exit_requested && std::getline(std::cin, line);) {

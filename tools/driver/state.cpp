@@ -43,12 +43,13 @@ Json describe_deck(const Deck& deck, const char* empty_slot) {
 Json describe_globals(const Context& game) {
     const auto code = [](auto value) { return static_cast<int>(value); };
     const MatchGlobals& match = game.match;
+    const Position& position = match.position;
     return {
         {"money", game.wallet.money},
         {"lang", game.settings.lang},
-        {"side", code(match.side)},
-        {"score_1", match.score_1},
-        {"score_2", match.score_2},
+        {"side", code(position.side)},
+        {"score_1", position.score(Owner::player)},
+        {"score_2", position.score(Owner::opponent)},
         {"game_begin", code(game.screen.game_begin)},
         {"select_cards", code(game.screen.select_cards)},
         {"shop", code(game.screen.shop)},
@@ -59,10 +60,10 @@ Json describe_globals(const Context& game) {
         {"shop_page", game.pages.shop_page},
         {"online_room_id", game.online.online_room_id},
         {"online_host_or_client", game.online.online_host_or_client},
-        {"field", list_of(match.board.field, code)},
+        {"field", list_of(position.board.field, code)},
         {"field_control", list_of(match.field_control, code)},
-        {"field_el", list_of(match.board.field_el, code)},
-        {"field_sides", list_of(match.board.field_sides,
+        {"field_el", list_of(position.board.field_el, code)},
+        {"field_sides", list_of(position.board.field_sides,
                                 [&](Sides sides) { return list_of(sides.values, code); })},
         {"set", describe_deck(match.set, "")},
         {"pre_set", describe_deck(game.cards.pre_set, "none")},

@@ -14,9 +14,10 @@ std::optional<std::uint16_t> port_of(std::string_view digits) {
     return port;
 }
 
-asio::ip::address_v6 network_of(const asio::ip::address_v6& address) {
+/// The first `bits` of the address, which must be whole bytes, and the rest zero.
+asio::ip::address_v6 prefix_of(const asio::ip::address_v6& address, std::size_t bits) {
     auto bytes = address.to_bytes();
-    std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bits / 8), bytes.end(), 0);
     return asio::ip::address_v6(bytes);
 }
 
@@ -36,7 +37,12 @@ Peer::Peer(asio::ip::address address) {
     if (address.is_v6() && address.to_v6().is_v4_mapped()) {
         address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
     }
-    name = address.is_v6() ? network_of(address.to_v6()).to_string() : address.to_string();
+    if (address.is_v6()) {
+        name = prefix_of(address.to_v6(), 64).to_string();
+        network = prefix_of(address.to_v6(), 56).to_string() + "/56";
+    } else {
+        name = network = address.to_string();
+    }
     is_local = address.is_loopback();
 }
 

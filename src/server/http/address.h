@@ -19,6 +19,8 @@ struct Peer {
 
     /// An IPv4 address, or the /64 of an IPv6 one, since a single household has all of that.
     std::string name;
+    /// The IPv4 address again, or the /56 of an IPv6 one, which a household may also have whole.
+    std::string network;
     bool is_local = false;
 };
 

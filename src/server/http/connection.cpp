@@ -24,7 +24,8 @@ std::string_view last_header(const HttpRequest& request, std::string_view name) 
 Reply answer(const HttpRequest& request, const Peer& peer, Service& service) {
     const Peer client = peer.on_behalf_of(last_header(request, "X-Forwarded-For"));
     const std::string_view authorization = request[http::field::authorization];
-    return service.handle({request.target(), authorization, client.name}, Clock::now());
+    return service.handle({request.target(), authorization, client.name, client.network},
+                          Clock::now());
 }
 
 /// Every reply has the same few headers, so one string does for a message and its serializer.

@@ -14,6 +14,7 @@ public:
     Task serve(Service& service);
     /// Makes `serve` end.
     void cut_off();
+    bool is_cut_off() const { return !socket_.is_open(); }
 
     const Peer& peer() const { return peer_; }
     /// When it was opened or last had a reply; bytes that merely trickle in do not count.

@@ -18,7 +18,7 @@ struct Listener::State {
     Task accept_connections();
     Task cut_off_laggards();
     Task pause(Duration duration);
-    bool has_room_for(const Peer& peer) const;
+    bool has_room_for(const Peer& peer);
     void admit(Socket socket, const Peer& peer);
 
     Service& service;
@@ -28,6 +28,7 @@ struct Listener::State {
     asio::signal_set signals{io};
     std::list<Connection> connections;
     Tally per_address;
+    Tally per_network;
 };
 
 void Listener::State::listen(std::string_view address) {
@@ -71,17 +72,38 @@ Task Listener::State::pause(Duration duration) {
     co_await timer.async_wait(into(ignored));
 }
 
-bool Listener::State::has_room_for(const Peer& peer) const {
-    return connections.size() < limits.connections &&
-           (peer.is_local || per_address.of(peer.name) < limits.connections_per_address);
+/// When all are taken, the network that holds the most, if that is at least two more than the
+/// newcomer's, loses the connection that it has used least lately. That one ends in a moment.
+bool Listener::State::has_room_for(const Peer& peer) {
+    if (!peer.is_local && (per_address.of(peer.name) >= limits.connections_per_address ||
+                           per_network.of(peer.network) >= limits.connections_per_network))
+        return false;
+    if (connections.size() < limits.connections) return true;
+
+    const std::string* crowded = nullptr;
+    std::size_t most = per_network.of(peer.network) + 1;
+    for (const auto& [network, count] : per_network.counts()) {
+        if (count > most) crowded = &network, most = count;
+    }
+    if (!crowded) return false;
+    Connection* idlest = nullptr;
+    for (Connection& connection : connections) {
+        if (connection.peer().network == *crowded && !connection.is_cut_off() &&
+            (!idlest || connection.last_served() < idlest->last_served()))
+            idlest = &connection;
+    }
+    if (idlest) idlest->cut_off();
+    return idlest != nullptr;
 }
 
 void Listener::State::admit(Socket socket, const Peer& peer) {
     const auto connection = connections.emplace(connections.end(), std::move(socket), peer);
     per_address.add(peer.name);
+    per_network.add(peer.network);
     // An exception costs its own connection and no other.
     asio::co_spawn(io, connection->serve(service), [this, connection](std::exception_ptr) {
         per_address.remove(connection->peer().name);
+        per_network.remove(connection->peer().network);
         connections.erase(connection);
     });
 }
