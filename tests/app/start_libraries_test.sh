@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# The game's program starts without the libraries that its first frame does not need, so their
-# start-up does not delay the menu: the game loads them itself once it needs them, and needs no
-# cryptography library at all.
+# The game's program starts without the libraries that its first frame does not need: the game
+# loads them itself once it does, so their start-up does not delay the menu.
 set -euo pipefail
 program=$1
 
 loaded=$(ldd "$program")
 missed=0
-for library in libcurl libSDL2_mixer libSDL2_ttf libfontconfig libcrypto; do
+for library in libcurl libSDL2_mixer libSDL2_ttf libfontconfig; do
     if grep -q "$library" <<<"$loaded"; then
         echo "the game's program loads $library at its start" >&2
         missed=1

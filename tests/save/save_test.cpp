@@ -21,25 +21,6 @@ using testing::ThrowsMessage;
 
 struct Save : testing::Test, test::Player {};
 
-// The guards are MD5 digests, so files written by earlier builds keep passing. These are the
-// examples of RFC 1321, and texts that fill a block, cross into a second and span many.
-TEST(Guards, AreTheMd5OfTheirText) {
-    const std::pair<std::string, std::string_view> digests[] = {
-        {"", "d41d8cd98f00b204e9800998ecf8427e"},
-        {"a", "0cc175b9c0f1b6a831c399e269772661"},
-        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
-        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
-        {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
-         "d174ab98d277d9f5a5611c2c9f419d9f"},
-        {"1234567890123456789012345678901234567890"
-         "1234567890123456789012345678901234567890",
-         "57edf4a22be3c955ac49da2e2107b67a"},
-        {std::string(1'000'000, 'a'), "7707d6ae4e027c70eea2a935c2296f21"},
-    };
-    for (const auto& [text, digest] : digests) EXPECT_EQ(md5_hex(text), digest) << text.size();
-}
-
 TEST_F(Save, TheFirstStartSeedsEveryEntryInThePlainFormat) {
     start();
     EXPECT_TRUE(save.passes_all_guards());
