@@ -121,13 +121,14 @@ bool SaveStore::store_decided() {
 }
 
 void SaveStore::follow_stake(const std::string& stored) {
+    if (!decide_ && !decided_) return;
     SaveFile file(stored, guards_);
     if (decide_ && read_stake(file)) {
         decide_(file);
         const std::string text = file.plain().text();
         decided_.reset();
         if (!write_whole_file(disk_, decided_path(), text)) decided_ = text;
-    } else if (decided_ || decide_) {
+    } else {
         ::unlink(decided_path().c_str());
         decided_.reset();
         decide_ = nullptr;
