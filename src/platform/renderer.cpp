@@ -70,11 +70,8 @@ void Renderer::prepare(const Picture& picture) {
     for (const auto& item : picture.items) {
         const auto* drawn = std::get_if<DrawnText>(&item);
         if (!drawn) continue;
-        const int pixel_size = pixel_size_of(*drawn);
-        const TextKey key{drawn->text, drawn->font.face, pixel_size, drawn->outlined};
-        if (prepared_texts_.contains(key)) continue;
-        prepared_texts_[key] =
-            fonts_.render(drawn->text, drawn->font.face, pixel_size, drawn->outlined);
+        const TextKey key = key_of(*drawn);
+        if (!prepared_texts_.contains(key)) prepared_texts_[key] = render(key);
     }
 }
 
@@ -152,18 +149,21 @@ void Renderer::draw(const DrawnImage& drawn) {
                      nullptr, drawn.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-int Renderer::pixel_size_of(const DrawnText& drawn) const {
-    return std::max(1, rounded(drawn.font.size * scale()));
+Renderer::TextKey Renderer::key_of(const DrawnText& drawn) const {
+    return {drawn.text, drawn.font.face, std::max(1, rounded(drawn.font.size * scale())),
+            drawn.outlined};
+}
+
+Fonts::Rendered Renderer::render(const TextKey& key) {
+    const auto& [text, face, pixel_size, outlined] = key;
+    return fonts_.render(text, face, pixel_size, outlined);
 }
 
 void Renderer::draw(const DrawnText& drawn) {
-    const int pixel_size = pixel_size_of(drawn);
-    const TextKey key{drawn.text, drawn.font.face, pixel_size, drawn.outlined};
+    const TextKey key = key_of(drawn);
     const CachedText& text = texts_.get(key, [&] {
         auto prepared = prepared_texts_.extract(key);
-        const auto rendered =
-            prepared ? std::move(prepared.mapped())
-                     : fonts_.render(drawn.text, drawn.font.face, pixel_size, drawn.outlined);
+        const auto rendered = prepared ? std::move(prepared.mapped()) : render(key);
         return CachedText{upload(*rendered.surface), rendered.baseline, rendered.margin};
     });
 

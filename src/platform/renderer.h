@@ -49,7 +49,8 @@ private:
     using Decodings = std::map<ImageKey, Decoding>;
 
     Decodings decode_new_images(const Picture& picture) const;
-    int pixel_size_of(const DrawnText& drawn) const;
+    TextKey key_of(const DrawnText& drawn) const;
+    Fonts::Rendered render(const TextKey& key);
     void clear();
     void draw(const DrawnImage& drawn);
     void draw(const DrawnText& drawn);
