@@ -20,7 +20,10 @@ std::istringstream words_of(const SaveFile& file, const char* key) {
 
 std::string list_of(const std::vector<CardNumber>& cards) {
     std::string list;
-    for (const CardNumber card : cards) list += (list.empty() ? "" : ",") + card_key(card);
+    for (const CardNumber card : cards) {
+        if (!list.empty()) list += ',';
+        list += card_key(card);
+    }
     return list.empty() ? "-" : list;
 }
 
