@@ -109,8 +109,11 @@ void Game::define_room(RoomId room, std::function<void(Context&)> furnish) {
 
 /// Runs at the start and again at every restart.
 void Game::start_up() {
-    if (const auto old_file = save_.prepare())
-        context_.tell(words_.save_set_aside + ' ' + old_file->filename().string());
+    if (const auto damage = save_.prepare()) {
+        context_.tell(damage->repaired
+                          ? words_.save_repaired + ' ' + damage->copy.string()
+                          : words_.save_set_aside + ' ' + damage->copy.filename().string());
+    }
 
     context_.pages = {};
     context_.cards = {};

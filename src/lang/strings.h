@@ -125,6 +125,7 @@ struct Strings {
     // The save file
     Text save_failed;    ///< followed by the reason
     Text save_set_aside; ///< followed by its name
+    Text save_repaired;  ///< what could be read was kept; followed by where the old file is
 
     // Online
     Text no_answer; ///< followed by its address

@@ -52,19 +52,24 @@ void ComputerMatch::on_create() {
            .begins = random.chance(50) ? Owner::player : Owner::opponent,
            .opponent_portrait = adversary.portrait,
            .title = game().in_training() ? words().word_training : adversary.title});
-    if (risks_a_card()) write_down_stake();
+    // Without the stake and the copy for its end on record, the match could cost or win nothing.
+    if (risks_a_card() && !write_down_stake()) call_off();
+}
+
+void ComputerMatch::call_off() {
+    stop_play();
+    game().go_to(match().level_number == random_level_number ? room::menu : room::levels);
 }
 
 bool ComputerMatch::risks_a_card() const {
     return !game().in_training() && match().level_number != challenge_level_number;
 }
 
-void ComputerMatch::write_down_stake() {
+bool ComputerMatch::write_down_stake() {
     const Stake stake{
         match().level_number == random_level_number ? Stake::Mode::random : Stake::Mode::level,
         *runtime().random.choose(match().set.entries)};
-    game().save.keep_decided(clear_stake);
-    edit_save(game(), [&](SaveFile& file) { write_stake(file, stake); });
+    return stake_in_save(game(), clear_stake, [&](SaveFile& file) { write_stake(file, stake); });
 }
 
 std::optional<Move> ComputerMatch::opponent_move() {

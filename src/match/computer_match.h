@@ -20,7 +20,10 @@ private:
 
     /// A challenge step is played with a lent deck, so it puts none of the player's cards at stake.
     bool risks_a_card() const;
-    void write_down_stake();
+    /// False if it cannot be stored.
+    bool write_down_stake();
+    /// Takes the player back to where the match was chosen, before anything was played.
+    void call_off();
     void take(CardNumber card);
 
     Strength strength_;

@@ -76,17 +76,17 @@ bool OnlineMatch::note_in_save_file() {
             write_claim(file, claim);
         };
     };
-    const bool is_claim = match().position.board.is_full() || is_cut_off();
+    if (match().position.board.is_full() || is_cut_off()) {
+        const bool stored = edit_save(game(), note_claim(prospects_of(played, seat_)));
+        // The claim is what a full disk must not cost: the stake would be taken at the next start.
+        if (!stored) game().save.store_decided();
+        return stored;
+    }
     // That copy may be needed when the match has gone on, so it allows any card of the decks.
-    if (!is_claim) game().save.keep_decided(note_claim(any_card_of(played, seat_)));
-    const bool stored = edit_save(game(), [&](SaveFile& file) {
-        if (is_claim) return note_claim(prospects_of(played, seat_))(file);
+    return stake_in_save(game(), note_claim(any_card_of(played, seat_)), [&](SaveFile& file) {
         write_stake(file, {Stake::Mode::online, number_of(view_.match->stakes[seat_])});
         write_claim(file, std::nullopt);
     });
-    // The claim is what a full disk must not cost: the stake would be taken at the next start.
-    if (!stored && is_claim) game().save.store_decided();
-    return stored;
 }
 
 void OnlineMatch::on_step() {

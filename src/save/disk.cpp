@@ -13,6 +13,7 @@ namespace {
 
 std::error_code write_and_sync(Disk& disk, const std::filesystem::path& file,
                                std::string_view content) {
+    ::unlink(file.c_str());
     const Descriptor output(disk.create(file));
     if (!output.is_open()) return last_system_error();
     while (!content.empty()) {
@@ -56,7 +57,7 @@ Descriptor::~Descriptor() {
 }
 
 int Disk::create(const std::filesystem::path& file) {
-    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
 long Disk::write(int descriptor, std::string_view bytes) {
@@ -71,6 +72,10 @@ int Disk::rename(const std::filesystem::path& from, const std::filesystem::path&
     return std::rename(from.c_str(), to.c_str());
 }
 
+int Disk::link(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::link(from.c_str(), to.c_str());
+}
+
 int Disk::check_writable(const std::filesystem::path& folder) {
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS);
 }
@@ -81,12 +86,19 @@ std::filesystem::path followed(const std::filesystem::path& file) {
     return error ? file : target;
 }
 
+std::filesystem::path temporary_of(const std::filesystem::path& file) {
+    return followed(file).string() + ".new";
+}
+
 Replacement replace_file(Disk& disk, const std::filesystem::path& file, std::string_view content) {
-    const std::filesystem::path target = followed(file);
-    const std::filesystem::path temporary = target.string() + ".new";
+    return replace_at(disk, followed(file), temporary_of(file), content);
+}
+
+Replacement replace_at(Disk& disk, const std::filesystem::path& file,
+                       const std::filesystem::path& temporary, std::string_view content) {
     if (const std::error_code error = write_whole_file(disk, temporary, content))
         return {false, error};
-    return move_into_place(disk, temporary, target);
+    return move_into_place(disk, temporary, file);
 }
 
 std::error_code write_whole_file(Disk& disk, const std::filesystem::path& file,

@@ -28,10 +28,13 @@ class Disk {
 public:
     virtual ~Disk() = default;
 
+    /// Makes a new file, which must not exist yet.
     virtual int create(const std::filesystem::path& file);
     virtual long write(int descriptor, std::string_view bytes);
     virtual int sync(int descriptor);
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// A second name for a file, which needs no room on the disk.
+    virtual int link(const std::filesystem::path& from, const std::filesystem::path& to);
     /// 0 if files can be created and replaced in the folder.
     virtual int check_writable(const std::filesystem::path& folder);
 };
@@ -45,10 +48,16 @@ struct Replacement {
 /// All or nothing: a kill or a power cut at any moment leaves the whole old file or the new one.
 /// A symbolic link stays, and the file that it names is replaced.
 Replacement replace_file(Disk& disk, const std::filesystem::path& file, std::string_view content);
+/// The same for the very name `file`, a link too, by way of a file written as `temporary`.
+Replacement replace_at(Disk& disk, const std::filesystem::path& file,
+                       const std::filesystem::path& temporary, std::string_view content);
 /// The file that a path names at the end of its links; the path itself if there is none yet.
 std::filesystem::path followed(const std::filesystem::path& file);
-/// Writes a file that is ready to be moved into place, and syncs it. On a failure none of it is
-/// left.
+/// Where replace_file writes the new content of a file before it takes the file's place.
+std::filesystem::path temporary_of(const std::filesystem::path& file);
+/// Writes a new file that is ready to be moved into place, and syncs it. Whatever lay there under
+/// that name goes first, so no link is followed and no pipe waited for. On a failure none of it
+/// is left.
 std::error_code write_whole_file(Disk& disk, const std::filesystem::path& file,
                                  std::string_view content);
 /// Moves a file into the place of another, and syncs the folder. With an error the file is there

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "save/stakes.h"
+
 namespace tessarim {
 namespace {
 
@@ -11,6 +13,15 @@ constexpr const char* slot_section = "settings";
 
 std::string key_of(DeckSlot slot) {
     return "set_" + std::to_string(slot.value());
+}
+
+bool is_number(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The form of what a deck slot holds: nothing, or a card's key, though the card may not exist.
+bool is_slot_text(std::string_view text) {
+    return text.empty() || (text.front() == 'c' && is_number(text.substr(1)));
 }
 
 bool is_guard(const std::optional<std::string>& text) {
@@ -98,25 +109,35 @@ bool SaveFile::any_entry_passes() const {
 }
 
 bool SaveFile::is_whole() const {
-    return std::ranges::all_of(
-               entry::all(),
-               [this](const auto& entry) { return is_there(entry.section, entry.key); }) &&
-           std::ranges::all_of(DeckSlot::all(), [this](DeckSlot slot) {
-               return is_there(slot_section, key_of(slot));
-           });
+    return !ini_.has_repeats() && std::ranges::all_of(entry::all(), [this](const auto& entry) {
+        return is_readable(entry);
+    }) && std::ranges::all_of(DeckSlot::all(), [this](DeckSlot slot) {
+        return is_readable(slot);
+    }) && match_is_whole(*this);
 }
 
 void SaveFile::make_whole() {
+    ini_.drop_repeats();
     for (const GuardedEntry& entry : entry::all()) {
-        if (!is_there(entry.section, entry.key)) guarded_write(entry, 0);
+        if (!is_readable(entry)) guarded_write(entry, 0);
     }
     for (const DeckSlot slot : DeckSlot::all()) {
-        if (!is_there(slot_section, key_of(slot))) guarded_write(slot, std::nullopt);
+        if (!is_readable(slot)) guarded_write(slot, std::nullopt);
     }
+    make_match_whole(*this);
 }
 
 bool SaveFile::is_there(const char* section, const std::string& key) const {
     return ini_.read(section, key) && is_guard(ini_.read(guard_section, key));
+}
+
+bool SaveFile::is_readable(const GuardedEntry& entry) const {
+    return is_there(entry.section, entry.key) && is_number(*ini_.read(entry.section, entry.key));
+}
+
+bool SaveFile::is_readable(DeckSlot slot) const {
+    return is_there(slot_section, key_of(slot)) &&
+           is_slot_text(*ini_.read(slot_section, key_of(slot)));
 }
 
 std::optional<int> SaveFile::stored_number(const GuardedEntry& entry) const {

@@ -60,8 +60,9 @@ public:
     void guarded_write(DeckSlot slot, std::optional<CardNumber> card);
 
     bool any_entry_passes() const;
-    /// Whether each entry that the game always writes is there with a guard of the right form,
-    /// as it is in every file but a damaged one, whatever values were edited.
+    /// Whether each entry that the game always writes is there once, with a value of the right
+    /// form and a guard of the right form, as it is in every file but a damaged one, whatever
+    /// values were edited.
     bool is_whole() const;
     /// Writes anew, as empty, each entry that is missing or unreadable.
     void make_whole();
@@ -73,6 +74,8 @@ public:
 private:
     /// Whether a value is there, and a guard of the right form beside it.
     bool is_there(const char* section, const std::string& key) const;
+    bool is_readable(const GuardedEntry& entry) const;
+    bool is_readable(DeckSlot slot) const;
     std::optional<int> stored_number(const GuardedEntry& entry) const;
     std::string guard_of(const GuardedEntry& entry, int value) const;
     std::string guard_of(DeckSlot slot, const std::string& text) const;

@@ -54,25 +54,25 @@ SaveStore::SaveStore(const std::filesystem::path& folder, GuardStrings guards, D
     content_ = read_file(path_);
 }
 
-std::optional<std::filesystem::path> SaveStore::prepare() {
+std::optional<SaveStore::Damage> SaveStore::prepare() {
     SaveFile file = open();
-    if (!file.any_entry_passes()) {
-        std::optional<std::filesystem::path> old_file;
-        if (content_) old_file = set_aside();
-        SaveFile fresh = open();
-        seed(fresh);
-        close(fresh);
-        return old_file;
-    }
-    if (file.is_whole()) return std::nullopt;
+    remove_leftovers(file);
+    const bool repairable = file.any_entry_passes();
+    if (repairable && file.is_whole()) return std::nullopt;
 
     // What is missing may still be found in the old file, so it must not be written over.
-    const std::filesystem::path copy = next_damaged_name();
-    if (const std::error_code error = write_whole_file(disk_, copy, *content_))
-        throw std::system_error(error, "cannot keep a copy of the damaged " + path_.string());
-    file.make_whole();
-    close(file);
-    return copy;
+    std::optional<Damage> damage;
+    if (content_) {
+        if (const auto copy = keep_damaged()) damage = Damage{absolute(*copy), repairable};
+    }
+    SaveFile fresh("", guards_);
+    if (repairable) {
+        file.make_whole();
+    } else {
+        seed(fresh);
+    }
+    close(repairable ? file : fresh);
+    return damage;
 }
 
 SaveFile SaveStore::open() {
@@ -89,9 +89,10 @@ bool SaveStore::close(const SaveFile& file) {
     if (!file.plain().is_changed()) return true;
 
     // A file that could not be read may hold more than we know of, and must not be replaced.
+    const std::error_code refusal = read_error_ ? read_error_ : unkept_;
     const std::string text = file.plain().text();
     const Replacement result =
-        read_error_ ? Replacement{false, read_error_} : replace_file(disk_, path_, text);
+        refusal ? Replacement{false, refusal} : replace_file(disk_, path_, text);
     if (!result.done) {
         on_failure_(result.error.message());
         return false;
@@ -107,8 +108,16 @@ bool SaveStore::close(const SaveFile& file) {
     return true;
 }
 
-void SaveStore::keep_decided(std::function<void(SaveFile&)> decide) {
+bool SaveStore::keep_decided(std::function<void(SaveFile&)> decide) {
     decide_ = std::move(decide);
+    open();
+    const std::error_code error = read_error_ ? read_error_
+                                  : unkept_   ? unkept_
+                                              : write_decided(content_.value_or(""));
+    if (!error) return true;
+    decide_ = nullptr;
+    on_failure_(error.message());
+    return false;
 }
 
 bool SaveStore::store_decided() {
@@ -120,29 +129,46 @@ bool SaveStore::store_decided() {
     return result.done;
 }
 
+void SaveStore::drop_decided() {
+    ::unlink(decided_path().c_str());
+    decided_.reset();
+    decide_ = nullptr;
+}
+
 void SaveStore::follow_stake(const std::string& stored) {
     if (!decide_ && !decided_) return;
-    SaveFile file(stored, guards_);
-    if (decide_ && read_stake(file)) {
-        decide_(file);
-        const std::string text = file.plain().text();
-        decided_.reset();
-        if (!write_whole_file(disk_, decided_path(), text)) decided_ = text;
+    if (decide_ && read_stake(SaveFile(stored, guards_))) {
+        write_decided(stored);
     } else {
-        ::unlink(decided_path().c_str());
-        decided_.reset();
-        decide_ = nullptr;
+        drop_decided();
     }
+}
+
+std::error_code SaveStore::write_decided(const std::string& stored) {
+    SaveFile file(stored, guards_);
+    decide_(file);
+    std::string text = file.plain().text();
+    const Replacement result = replace_at(disk_, decided_path(), temporary_of(path_), text);
+    if (result.done) decided_ = std::move(text);
+    return result.done ? std::error_code() : result.error;
 }
 
 std::filesystem::path SaveStore::decided_path() const {
     return followed(path_).string() + ".decided";
 }
 
-std::filesystem::path SaveStore::set_aside() const {
+void SaveStore::remove_leftovers(const SaveFile& file) const {
+    ::unlink(temporary_of(path_).c_str());
+    // With a stake, the match may have been decided while the disk was full.
+    if (!read_stake(file)) ::unlink(decided_path().c_str());
+}
+
+std::optional<std::filesystem::path> SaveStore::keep_damaged() {
     const std::filesystem::path name = next_damaged_name();
-    if (disk_.rename(path_, name) == 0) return name;
-    throw std::system_error(last_system_error(), "cannot set aside the damaged " + path_.string());
+    if (disk_.link(followed(path_), name) == 0) return name;
+    unkept_ = write_whole_file(disk_, name, *content_);
+    if (unkept_) return std::nullopt;
+    return name;
 }
 
 std::filesystem::path SaveStore::next_damaged_name() const {
@@ -158,6 +184,14 @@ bool edit_save(Context& game, const std::function<void(SaveFile&)>& change) {
     change(file);
     if (game.save.close(file)) return true;
     game.wallet.money = money;
+    return false;
+}
+
+bool stake_in_save(Context& game, std::function<void(SaveFile&)> decide,
+                   const std::function<void(SaveFile&)>& change) {
+    if (!game.save.keep_decided(std::move(decide))) return false;
+    if (edit_save(game, change)) return true;
+    game.save.drop_decided();
     return false;
 }
 

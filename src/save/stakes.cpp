@@ -96,4 +96,30 @@ std::optional<Claim> read_claim(const SaveFile& file) {
     return claim;
 }
 
+namespace {
+
+bool is_none_or_readable(const SaveFile& file, const char* key, bool readable) {
+    const std::optional<std::string> words = file.plain().read(section, key);
+    return words && (words->empty() || readable);
+}
+
+bool has_whole_stake(const SaveFile& file) {
+    return is_none_or_readable(file, "stake", read_stake(file).has_value());
+}
+
+bool has_whole_claim(const SaveFile& file) {
+    return is_none_or_readable(file, "claim", read_claim(file).has_value());
+}
+
+} // namespace
+
+bool match_is_whole(const SaveFile& file) {
+    return has_whole_stake(file) && has_whole_claim(file);
+}
+
+void make_match_whole(SaveFile& file) {
+    if (!has_whole_stake(file)) clear_stake(file);
+    if (!has_whole_claim(file)) write_claim(file, std::nullopt);
+}
+
 } // namespace tessarim

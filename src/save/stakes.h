@@ -42,4 +42,9 @@ struct Claim {
 void write_claim(SaveFile& file, const std::optional<Claim>& claim);
 std::optional<Claim> read_claim(const SaveFile& file);
 
+/// Whether the stake and the claim are there, each none or readable, as in every whole file.
+bool match_is_whole(const SaveFile& file);
+/// Writes anew, as none, the stake or the claim if it is missing or unreadable.
+void make_match_whole(SaveFile& file);
+
 } // namespace tessarim

@@ -278,6 +278,31 @@ TEST_F(Outcome, AMatchDecidedOnADiskThatFilledIsNeverPunished) {
     }
 }
 
+/// The disk fills as the match begins: before the first file that it writes, or after it.
+TEST_F(Outcome, AStakedMatchBeginsOnlyOnceItsDecidedCopyIsStored) {
+    start();
+    for (const int files_with_room : {0, 1}) {
+        for (const bool is_level : {true, false}) {
+            before = save.entries();
+            disk.before_each_file = [this, files = 0, files_with_room]() mutable {
+                disk.full = files++ >= files_with_room;
+            };
+            is_level ? start_level(Level(1)) : start_random_battle();
+            wait(2);
+            EXPECT_EQ(room(), is_level ? room::levels : room::menu) << files_with_room;
+            EXPECT_EQ(dialog(), game().words.save_failed + " (No space left on device)");
+            EXPECT_FALSE(exists(save.path() / "Init.ini.decided"));
+            EXPECT_THAT(changes(), IsEmpty());
+
+            disk.before_each_file = [] {};
+            disk.full = false;
+            start();
+            EXPECT_EQ(dialog(), "") << files_with_room;
+            EXPECT_THAT(changes(), IsEmpty());
+        }
+    }
+}
+
 TEST(Captured, EachFieldCountsOnceAndOnlyIfTheOtherSidePlacedIt) {
     const CardIndex card(4);
     MatchGlobals match;

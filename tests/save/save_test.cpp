@@ -9,6 +9,7 @@
 #include "save/levels.h"
 #include "save/options.h"
 #include "save/save_store.h"
+#include "save/stakes.h"
 #include "support/player.h"
 #include "support/save_folder.h"
 
@@ -202,6 +203,144 @@ TEST_F(Save, ALinkIsFollowedAndWhatIsNoSaveFileIsRefused) {
     std::filesystem::resize_file(save.file(), 300'000'000);
     EXPECT_THAT([&] { start(); }, ThrowsMessage<std::system_error>(HasSubstr(
                                       save.file().string() + ": far larger than any save file")));
+}
+
+/// Each is kept in a copy beside the file, on a disk with room and on a full one. Where the disk
+/// is full and has no hard links either, nothing is written over it.
+TEST_F(Save, ADamagedFileIsKeptAsItWasAndToldTruthfullyWhateverTheDisk) {
+    save.set_deck({7, 8, 9, 10, 11});
+    save.set(entry::balance(), 12'345);
+    const std::string whole = save.text();
+    const test::SaveFolder elsewhere;
+    struct Damage {
+        const char* name;
+        std::string text;
+        bool behind_a_link;
+    };
+    const std::vector<Damage> damages{
+        {"cut inside the last slot", whole.substr(0, whole.rfind("\nset_5 = c11") + 10), false},
+        {"two saves", whole + whole, false},
+        {"no match section", whole.substr(0, whole.find("[match]")), false},
+        {"cut behind a link", whole.substr(0, whole.size() * 6 / 10), true},
+        {"nothing that passes behind a link", "rubbish", true},
+    };
+    const std::filesystem::path copy = save.path() / "Init.ini.damaged-1";
+    for (const Damage& damage : damages) {
+        for (const auto& [full, links] : {std::pair{false, true}, {true, true}, {true, false}}) {
+            const auto mode = testing::Message() << damage.name << ", full " << full;
+            kill();
+            for (const auto& each : std::filesystem::directory_iterator(save.path())) remove(each);
+            const std::filesystem::path target =
+                damage.behind_a_link ? elsewhere.file() : save.file();
+            std::ofstream(target, std::ios::binary) << damage.text;
+            if (damage.behind_a_link) create_symlink(target, save.file());
+            disk.full = full;
+            disk.no_links = !links;
+
+            start();
+            EXPECT_EQ(is_symlink(save.file()), damage.behind_a_link) << mode;
+            if (!links) {
+                EXPECT_FALSE(exists(copy)) << mode;
+                EXPECT_THAT(dialog(), HasSubstr(game().words.save_failed)) << mode;
+                while (!dialog().empty()) answer("");
+                click(obj_shop);
+                click(mass_p(CardIndex(0)));
+                EXPECT_TRUE(read_file(target) == damage.text) << mode;
+                continue;
+            }
+            EXPECT_TRUE(read_file(copy) == damage.text) << mode;
+            if (full) {
+                EXPECT_EQ(dialog(), game().words.save_failed + " (No space left on device)")
+                    << mode;
+                answer("");
+                EXPECT_TRUE(read_file(target) == damage.text) << mode;
+            }
+            const bool nothing_passes = damage.text == "rubbish";
+            EXPECT_EQ(dialog(), nothing_passes ? game().words.save_set_aside + " Init.ini.damaged-1"
+                                               : game().words.save_repaired + ' ' + copy.string())
+                << mode;
+            EXPECT_TRUE(nothing_passes || game().wallet.money == 12'345) << mode;
+            if (full) continue;
+            EXPECT_TRUE(elsewhere.read().any_entry_passes() || !damage.behind_a_link) << mode;
+            EXPECT_TRUE(save.passes_all_guards()) << mode;
+            start();
+            EXPECT_EQ(dialog(), "") << mode;
+        }
+    }
+}
+
+/// A link or a pipe there, as another program may have left it, is neither written through nor
+/// waited for.
+TEST_F(Save, WhatLiesUnderATemporaryNameIsReplacedNotWrittenThrough) {
+    const test::SaveFolder elsewhere;
+    elsewhere.set_text("someone else's");
+    const auto lay_traps = [&] {
+        for (const char* name : {"Init.ini.new", "Init.ini.decided"}) {
+            const std::filesystem::path trap = save.path() / name;
+            remove(trap);
+            create_symlink(elsewhere.file(), trap);
+        }
+    };
+    start();
+    lay_traps();
+    click(obj_shop);
+    click(mass_p(CardIndex(0)));
+    EXPECT_EQ(game().wallet.money, 200);
+    click(obj_back_b);
+    lay_traps();
+    start_level(Level(1));
+    EXPECT_EQ(room(), room::game);
+    EXPECT_FALSE(is_symlink(save.file()));
+    EXPECT_TRUE(save.read().any_entry_passes());
+    EXPECT_EQ(elsewhere.text(), "someone else's");
+
+    kill();
+    remove(save.path() / "Init.ini.new");
+    mkfifo((save.path() / "Init.ini.new").c_str(), 0600);
+    start();
+    EXPECT_EQ(dialog(), game().words.word_punish_text);
+    answer("");
+    mkfifo((save.path() / "Init.ini.new").c_str(), 0600);
+    click(obj_shop);
+    click(mass_p(CardIndex(1)));
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(save.read().check(entry::count(CardNumber(2))), 1);
+}
+
+TEST_F(Save, ALeftoverOfAKilledGameGoesAtTheNextStartUnlessItMayStillBeNeeded) {
+    for (const bool stake : {false, true}) {
+        kill();
+        save.edit([&](SaveFile& file) {
+            if (stake) write_stake(file, {Stake::Mode::level, CardNumber(1)});
+        });
+        for (const char* name : {"Init.ini.new", "Init.ini.decided"})
+            std::ofstream(save.path() / name) << "left over";
+        start();
+        EXPECT_FALSE(exists(save.path() / "Init.ini.new"));
+        EXPECT_EQ(exists(save.path() / "Init.ini.decided"), stake);
+    }
+}
+
+/// The only good copy is never truncated: a rewrite that fails leaves the one before it.
+TEST_F(Save, ADecidedCopyThatCannotBeRewrittenIsKept) {
+    SaveStore store(save.path(), save.guards(), disk, [](const std::string&) {});
+    store.prepare();
+    store.keep_decided(clear_stake);
+    SaveFile staked = store.open();
+    write_stake(staked, {Stake::Mode::level, CardNumber(1)});
+    ASSERT_TRUE(store.close(staked));
+    const auto copy = read_file(save.path() / "Init.ini.decided");
+    ASSERT_TRUE(copy);
+
+    disk.before_each_file = [this, files = 0]() mutable { disk.full = files++ >= 1; };
+    SaveFile later = store.open();
+    later.guarded_update(entry::balance(), +5);
+    EXPECT_TRUE(store.close(later));
+    EXPECT_EQ(read_file(save.path() / "Init.ini.decided"), copy);
+
+    disk.full = true;
+    EXPECT_TRUE(store.store_decided());
+    EXPECT_FALSE(read_stake(save.read()));
 }
 
 TEST_F(Save, AnyArtSettingButZeroMeansHd) {

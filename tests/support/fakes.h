@@ -45,6 +45,8 @@ public:
     bool full = false;
     /// The folder's file system is mounted read-only.
     bool read_only = false;
+    /// The file system has no hard links.
+    bool no_links = false;
     /// Only a benchmark can tell, so the tests save the time.
     bool really_syncs = false;
     std::function<void()> before_each_file = [] {};
@@ -63,6 +65,10 @@ public:
     }
     int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         return fails() ? -1 : Disk::rename(from, to);
+    }
+    int link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (no_links) return refuse(EPERM);
+        return fails() ? -1 : Disk::link(from, to);
     }
     int check_writable(const std::filesystem::path& folder) override {
         return read_only ? refuse(EROFS) : Disk::check_writable(folder);

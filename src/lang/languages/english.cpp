@@ -147,6 +147,8 @@ Strings english(Title title) {
         .save_failed = "Your progress could not be saved.",
         .save_set_aside =
             "Your save file was damaged, so a new game begins. The old file was kept as:",
+        .save_repaired =
+            "Your save file was damaged. What could be read was kept, and the old file is now:",
 
         .no_answer = "No answer from the server:",
         .no_such_room = "No room with that ID is waiting for a player.",

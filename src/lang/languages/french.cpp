@@ -151,6 +151,10 @@ Strings french(Title title) {
         .save_set_aside =
             "Votre sauvegarde est endommagée\u00a0: le jeu repart de zéro. L'ancien fichier est "
             "conservé sous\u00a0:",
+        .save_repaired =
+            "Votre sauvegarde était endommagée\u00a0: ce qui était lisible a été conservé, et "
+            "l'ancien "
+            "fichier se trouve désormais ici\u00a0:",
 
         .no_answer = "Le serveur ne répond pas\u00a0:",
         .no_such_room = "Aucun salon avec cet ID n'attend de joueur.",

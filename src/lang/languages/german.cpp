@@ -149,6 +149,9 @@ Strings german(Title title) {
         .save_set_aside =
             "Dein Spielstand war beschädigt, daher beginnt ein neues Spiel. Die alte Datei heißt "
             "jetzt:",
+        .save_repaired =
+            "Dein Spielstand war beschädigt. Was lesbar war, bleibt erhalten; die alte Datei liegt "
+            "jetzt hier:",
 
         .no_answer = "Keine Antwort vom Server:",
         .no_such_room = "Kein Raum mit dieser ID wartet auf einen Spieler.",

@@ -148,6 +148,10 @@ Strings italian(Title title) {
         .save_set_aside =
             "Il salvataggio era danneggiato, quindi si ricomincia. Il vecchio file è conservato "
             "come:",
+        .save_repaired =
+            "Il salvataggio era danneggiato. Quanto era leggibile è stato conservato; il vecchio "
+            "file "
+            "ora si trova qui:",
 
         .no_answer = "Il server non risponde:",
         .no_such_room = "Nessuna stanza con questo ID attende un giocatore.",

@@ -148,6 +148,10 @@ Strings spanish(Title title) {
         .save_set_aside =
             "Tu archivo de guardado estaba dañado y empiezas de cero. El anterior se conserva "
             "como:",
+        .save_repaired =
+            "Tu archivo de guardado estaba dañado. Se ha conservado lo que se pudo leer; el "
+            "archivo "
+            "anterior está ahora en:",
 
         .no_answer = "El servidor no responde:",
         .no_such_room = "Ninguna sala con ese ID espera a un jugador.",
