@@ -127,7 +127,8 @@ struct Strings {
     Text save_set_aside; ///< followed by its name
 
     // Online
-    Text no_answer; ///< followed by its address
+    Text no_answer;     ///< followed by its address
+    Text needs_libcurl; ///< followed by why it could not be loaded
     Text no_such_room;
     Text server_busy;
     Text lobby_hint; ///< names the buttons by their labels
