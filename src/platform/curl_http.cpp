@@ -57,7 +57,7 @@ struct CurlHttp::Library {
             failure = file + " cannot start";
 #undef TESSARIM_CURL
         } catch (const SharedLibrary::LoadError& error) {
-            failure = error.reason().empty() ? error.what() : error.reason();
+            failure = error.reason();
         } catch (const std::runtime_error& error) {
             failure = error.what();
         }

@@ -14,7 +14,7 @@ public:
     class LoadError : public std::runtime_error {
     public:
         LoadError(const std::string& file, std::string reason);
-        /// The loader's own words, which name the file that it missed; they may be empty.
+        /// The loader's own words, which name the file that it missed.
         const std::string& reason() const { return reason_; }
 
     private:
