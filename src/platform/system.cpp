@@ -45,13 +45,14 @@ std::filesystem::path default_save_folder(const UserLookup& user) {
     if (data_home.is_absolute()) return data_home / "tessarim";
 
     std::filesystem::path home = user.variable("HOME");
-    if (home.empty()) home = user.home_in_passwords();
-    // Otherwise the save would lie below whatever folder the game was started from.
-    if (!home.is_absolute()) {
-        throw std::runtime_error(
-            "cannot find a save folder, since HOME is not set and the "
-            "password database names no home folder; choose one with "
-            "--save-dir");
+    if (home.empty()) {
+        home = user.home_in_passwords();
+        // Otherwise the save would lie below whatever folder the game was started from.
+        if (!home.is_absolute()) {
+            throw std::runtime_error(
+                "cannot find a save folder, since HOME is not set and the password database "
+                "names no home folder; choose one with --save-dir");
+        }
     }
     return home / ".local/share/tessarim";
 }
