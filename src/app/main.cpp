@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/fatal_error.h"
 #include "app/frame_clock.h"
 #include "app/game.h"
 #include "game/sounds.h"
@@ -61,8 +62,7 @@ int main(int argc, char** argv) {
         tessarim::play(*options);
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "tessarim: " << error.what() << '\n';
-        tessarim::show_fatal_error(error.what());
+        tessarim::report_fatal_error(error.what());
         return 1;
     }
 }

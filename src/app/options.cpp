@@ -71,17 +71,18 @@ std::string server_from(std::string url) {
 } // namespace
 
 std::optional<Options> parse_options(int argc, const char* const* argv,
-                                     const std::string& description) {
+                                     const std::string& description, const UserLookup& user) {
     Options options;
-    std::string save_dir = default_save_folder();
+    std::string save_dir;
     std::string server = "http://" + std::string(protocol::default_address);
     std::string seed = std::to_string(std::random_device()());
 
     CLI::App app(description, std::filesystem::path(argv[0]).filename());
     app.set_version_flag("--version", "Tessarim " TESSARIM_VERSION);
-    app.add_option("--save-dir", save_dir,
-                   "Where the save file lies (default: $XDG_DATA_HOME/tessarim)")
-        ->type_name("DIR");
+    const CLI::Option* const save_dir_option =
+        app.add_option("--save-dir", save_dir,
+                       "Where the save file lies (default: $XDG_DATA_HOME/tessarim)")
+            ->type_name("DIR");
     app.add_option("--lang", options.lang, language_codes())->type_name("CODE");
     app.add_option("--server", server, "The game server (default: " + server + ")")
         ->type_name("URL");
@@ -98,7 +99,9 @@ std::optional<Options> parse_options(int argc, const char* const* argv,
         throw std::runtime_error("--lang needs " + language_codes() + ", not '" + *options.lang +
                                  "'");
     }
-    options.save_dir = save_dir;
+    // Only where none is given, since a user may have no home folder to find it in.
+    options.save_dir =
+        save_dir_option->count() ? std::filesystem::path(save_dir) : default_save_folder(user);
     options.server = server_from(server);
     options.seed = seed_from(seed);
     return options;

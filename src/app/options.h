@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/system.h"
+
 namespace tessarim {
 
 struct Options {
@@ -18,6 +20,7 @@ struct Options {
 
 /// Nothing if --help or --version has been answered. Throws for a bad option.
 std::optional<Options> parse_options(int argc, const char* const* argv,
-                                     const std::string& description);
+                                     const std::string& description,
+                                     const UserLookup& user = system_user());
 
 } // namespace tessarim

@@ -128,7 +128,8 @@ struct Strings {
     Text save_repaired;  ///< what could be read was kept; followed by where the old file is
 
     // Online
-    Text no_answer; ///< followed by its address
+    Text no_answer;     ///< followed by its address
+    Text needs_libcurl; ///< followed by why it could not be loaded
     Text no_such_room;
     Text server_busy;
     Text lobby_hint; ///< names the buttons by their labels

@@ -18,13 +18,13 @@ namespace {
 using protocol::Status;
 using Waiting = OnlineGlobals::Waiting;
 
-constexpr Rect hint_panel{24, 16, 356, 206};
 constexpr Rect chat_panel{24, 232, 876, 388};
 constexpr Rect announcement_panel{916, 232, 348, 388};
 constexpr Point chat_name_place{690, 262};
 constexpr Point add_place{700, 246};
 constexpr LabelLayout add_label{{90, 16}, 152, Align::centre, &LanguageFonts::small};
 constexpr std::size_t longest_typed_room_id = 16;
+constexpr int smallest_hint_size = 16;
 
 struct Mode {
     ObjectId button;
@@ -98,7 +98,12 @@ public:
 
 private:
     OnlineGlobals& online() const { return game().online; }
-    Text no_answer() const { return words().no_answer + ' ' + game().settings.serv_host; }
+    /// Why a request failed: without a way to make one, the server is not to blame.
+    Text no_answer() const {
+        const std::string unavailable = runtime().http.unavailable();
+        if (!unavailable.empty()) return words().needs_libcurl + ' ' + unavailable;
+        return words().no_answer + ' ' + game().settings.serv_host;
+    }
 
     void add_mode(const Mode& mode, std::function<void()> seek) {
         game().spawn<Button>(mode.button, mode.place, sprites().button_primary, [this, mode, seek] {
@@ -183,11 +188,17 @@ private:
 
     void draw_hint(Canvas& canvas) const {
         const Rect area = hint_panel.inset(24);
-        const Font font = fonts().body.scaled(0.88);
         const std::string hint = unanswered_            ? no_answer()
                                  : finder_.is_seeking() ? words().cancel_hint
                                                         : words().lobby_hint;
-        const auto lines = wrap_evenly(runtime().graphics, hint, font, area.w);
+        // Why the server cannot be reached may come from the system, in a length of its own.
+        Font font = fonts().body.scaled(0.88);
+        auto lines = wrap_evenly(runtime().graphics, hint, font, area.w);
+        while (static_cast<double>(lines.size()) * font.line_height > area.h &&
+               font.scaled(0.9).size >= smallest_hint_size) {
+            font = font.scaled(0.9);
+            lines = wrap_evenly(runtime().graphics, hint, font, area.w);
+        }
         const double height = static_cast<double>(lines.size()) * font.line_height;
         canvas.lines(lines, area.centre() - Point{0, height / 2},
                      {font, Align::centre, area.w, unanswered_ ? color::warning : color::white});

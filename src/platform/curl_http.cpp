@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <iostream>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -39,26 +41,50 @@ struct CurlHttp::Library {
     decltype(&curl_slist_append) slist_append;
     decltype(&curl_slist_free_all) slist_free_all;
 
-    /// Once for the whole program. Null if libcurl is missing or cannot start.
-    static const Library* load() {
-        static const std::optional<Library> loaded = []() -> std::optional<Library> {
-            try {
-                const SharedLibrary curl("libcurl.so.4");
+    /// Or why it cannot be loaded.
+    static std::optional<Library> open(const std::string& file, std::string& failure) {
+        try {
+            const SharedLibrary curl(file);
 #define TESSARIM_CURL(name) curl.function<decltype(curl_##name)>("curl_" #name)
-                if (TESSARIM_CURL(global_init)(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-                    return std::nullopt;
+            if (TESSARIM_CURL(global_init)(CURL_GLOBAL_DEFAULT) == CURLE_OK) {
                 return Library{TESSARIM_CURL(multi_init),       TESSARIM_CURL(multi_cleanup),
                                TESSARIM_CURL(multi_add_handle), TESSARIM_CURL(multi_remove_handle),
                                TESSARIM_CURL(multi_perform),    TESSARIM_CURL(multi_info_read),
                                TESSARIM_CURL(easy_init),        TESSARIM_CURL(easy_cleanup),
                                TESSARIM_CURL(easy_setopt),      TESSARIM_CURL(easy_getinfo),
                                TESSARIM_CURL(slist_append),     TESSARIM_CURL(slist_free_all)};
-#undef TESSARIM_CURL
-            } catch (const std::runtime_error&) {
-                return std::nullopt;
             }
-        }();
-        return loaded ? &*loaded : nullptr;
+            failure = file + " cannot start";
+#undef TESSARIM_CURL
+        } catch (const SharedLibrary::LoadError& error) {
+            failure = error.reason();
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+        return std::nullopt;
+    }
+};
+
+/// libcurl, or why there is none.
+struct CurlHttp::Loaded {
+    std::optional<Library> library;
+    std::string failure;
+
+    /// Once for the whole program: the first time, a failure is also told on standard error.
+    static const Loaded& load(const std::string& file) {
+        static std::mutex mutex;
+        static std::map<std::string, Loaded> loaded;
+        const std::lock_guard lock(mutex);
+        auto place = loaded.find(file);
+        if (place != loaded.end()) return place->second;
+
+        Loaded result;
+        result.library = Library::open(file, result.failure);
+        if (!result.library) {
+            std::cerr << "tessarim: online play needs libcurl, which cannot be loaded: "
+                      << result.failure << '\n';
+        }
+        return loaded.emplace(file, std::move(result)).first->second;
     }
 };
 
@@ -123,7 +149,8 @@ private:
     HttpReply reply_;
 };
 
-CurlHttp::CurlHttp(RequestLimit limit) : limit_(limit) {}
+CurlHttp::CurlHttp(RequestLimit limit, std::string library)
+    : limit_(limit), library_(std::move(library)) {}
 
 CurlHttp::~CurlHttp() {
     transfers_.clear();
@@ -133,7 +160,9 @@ CurlHttp::~CurlHttp() {
 RequestId CurlHttp::get(const std::string& url, const std::string& token) {
     const RequestId id{++last_id_};
     waiting_.push_back({id, url, token});
-    if (!loaded_ && !loading_.valid()) loading_ = std::async(std::launch::async, Library::load);
+    if (!loaded_ && !loading_.valid())
+        loading_ =
+            std::async(std::launch::async, [file = library_] { return &Loaded::load(file); });
     start_waiting_requests();
     return id;
 }
@@ -141,7 +170,9 @@ RequestId CurlHttp::get(const std::string& url, const std::string& token) {
 void CurlHttp::start_waiting_requests() {
     if (loading_.valid()) {
         if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        curl_ = loading_.get();
+        const Loaded& loaded = *loading_.get();
+        curl_ = loaded.library ? &*loaded.library : nullptr;
+        unavailable_ = loaded.failure;
         loaded_ = true;
         if (curl_) multi_ = curl_->multi_init();
     }
@@ -156,6 +187,10 @@ void CurlHttp::start_waiting_requests() {
         void* const handle = transfer->handle();
         transfers_[handle] = std::move(transfer);
     }
+}
+
+std::string CurlHttp::unavailable() const {
+    return unavailable_;
 }
 
 std::vector<HttpReply> CurlHttp::poll() {

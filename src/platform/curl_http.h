@@ -23,14 +23,18 @@ struct RequestLimit {
 /// it.
 class CurlHttp : public Http {
 public:
-    explicit CurlHttp(RequestLimit limit = {});
+    /// Tests may name another library file.
+    explicit CurlHttp(RequestLimit limit = {}, std::string library = "libcurl.so.4");
     ~CurlHttp() override;
 
     RequestId get(const std::string& url, const std::string& token) override;
     std::vector<HttpReply> poll() override;
+    /// Why libcurl could not be loaded, once it has been tried.
+    std::string unavailable() const override;
 
 private:
     struct Library;
+    struct Loaded;
     class Transfer;
     struct Request {
         RequestId id;
@@ -42,10 +46,12 @@ private:
     void start_waiting_requests();
 
     RequestLimit limit_;
-    std::future<const Library*> loading_;
+    std::string library_;
+    std::future<const Loaded*> loading_;
     bool loaded_ = false;
     /// Null if libcurl could not be loaded.
     const Library* curl_ = nullptr;
+    std::string unavailable_;
     void* multi_ = nullptr;
     std::vector<Request> waiting_;
     std::vector<HttpReply> failed_;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iostream>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -31,23 +33,41 @@ struct MixerLibrary {
     decltype(&Mix_FreeMusic) free_music;
     decltype(&Mix_FadeInMusic) fade_in_music;
 
-    /// Once for the whole program. Null if SDL_mixer is missing, and the game is silent.
-    static const MixerLibrary* load() {
-        static const std::optional<MixerLibrary> loaded = []() -> std::optional<MixerLibrary> {
-            try {
-                const SharedLibrary mixer("libSDL2_mixer-2.0.so.0");
-#define TESSARIM_MIX(name) mixer.function<decltype(Mix_##name)>("Mix_" #name)
-                return MixerLibrary{TESSARIM_MIX(OpenAudio),      TESSARIM_MIX(CloseAudio),
-                                    TESSARIM_MIX(LoadWAV_RW),     TESSARIM_MIX(FreeChunk),
-                                    TESSARIM_MIX(GroupAvailable), TESSARIM_MIX(PlayChannelTimed),
-                                    TESSARIM_MIX(LoadMUS),        TESSARIM_MIX(FreeMusic),
-                                    TESSARIM_MIX(FadeInMusic)};
-#undef TESSARIM_MIX
-            } catch (const std::runtime_error&) {
-                return std::nullopt;
+    /// Once for the whole program. Null if SDL_mixer is missing, and the game is silent, which it
+    /// then tells on standard error.
+    static const MixerLibrary* load(const std::string& file) {
+        static std::mutex mutex;
+        static std::map<std::string, std::optional<MixerLibrary>> loaded;
+        const std::lock_guard lock(mutex);
+        auto place = loaded.find(file);
+        if (place == loaded.end()) {
+            std::string failure;
+            place = loaded.emplace(file, open(file, failure)).first;
+            if (!place->second) {
+                std::cerr << "tessarim: the game is silent, since SDL_mixer cannot be loaded: "
+                          << failure << '\n';
             }
-        }();
-        return loaded ? &*loaded : nullptr;
+        }
+        return place->second ? &*place->second : nullptr;
+    }
+
+    /// Or why it cannot be loaded.
+    static std::optional<MixerLibrary> open(const std::string& file, std::string& failure) {
+        try {
+            const SharedLibrary mixer(file);
+#define TESSARIM_MIX(name) mixer.function<decltype(Mix_##name)>("Mix_" #name)
+            return MixerLibrary{TESSARIM_MIX(OpenAudio),      TESSARIM_MIX(CloseAudio),
+                                TESSARIM_MIX(LoadWAV_RW),     TESSARIM_MIX(FreeChunk),
+                                TESSARIM_MIX(GroupAvailable), TESSARIM_MIX(PlayChannelTimed),
+                                TESSARIM_MIX(LoadMUS),        TESSARIM_MIX(FreeMusic),
+                                TESSARIM_MIX(FadeInMusic)};
+#undef TESSARIM_MIX
+        } catch (const SharedLibrary::LoadError& error) {
+            failure = error.reason();
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+        return std::nullopt;
     }
 };
 
@@ -56,8 +76,8 @@ struct MixerLibrary {
 class Mixer::Device {
 public:
     /// SDL_mixer is loaded here rather than at the start, with all the decoders that it brings.
-    static std::unique_ptr<Device> open() {
-        const MixerLibrary* const mix = MixerLibrary::load();
+    static std::unique_ptr<Device> open(const std::string& library) {
+        const MixerLibrary* const mix = MixerLibrary::load(library);
         if (!mix || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         auto device = std::make_unique<Device>(*mix);
         if (mix->open_audio(sample_rate, AUDIO_S16SYS, 2, buffer_samples) != 0) return nullptr;
@@ -105,7 +125,9 @@ private:
     std::array<int, MIX_CHANNELS> priorities_{};
 };
 
-Mixer::Mixer(const std::filesystem::path& data_folder, std::span<const Sound> sounds) {
+Mixer::Mixer(const std::filesystem::path& data_folder, std::span<const Sound> sounds,
+             std::string library)
+    : library_(std::move(library)) {
     for (const Sound sound : sounds) {
         const auto file = data_folder / "sounds" / (std::string(sound) + ".wav");
         if (!is_regular_file(file))
@@ -117,7 +139,7 @@ Mixer::Mixer(const std::filesystem::path& data_folder, std::span<const Sound> so
 Mixer::~Mixer() = default;
 
 void Mixer::open_device() {
-    device_ = Device::open();
+    device_ = Device::open(library_);
     set_music(std::exchange(music_, std::nullopt));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace tessarim {
@@ -9,7 +10,18 @@ namespace tessarim {
 /// frame. It stays loaded until the program ends.
 class SharedLibrary {
 public:
-    /// Throws if the library cannot be loaded.
+    /// Why a library could not be loaded.
+    class LoadError : public std::runtime_error {
+    public:
+        LoadError(const std::string& file, std::string reason);
+        /// The loader's own words, which name the file that it missed.
+        const std::string& reason() const { return reason_; }
+
+    private:
+        std::string reason_;
+    };
+
+    /// Throws a LoadError if the library cannot be loaded.
     explicit SharedLibrary(std::string file);
 
     /// Throws if the library lacks the function.

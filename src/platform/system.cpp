@@ -1,9 +1,14 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace tessarim {
 namespace {
@@ -13,6 +18,16 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+/// Only a user who has no HOME needs it, so it is looked up only then.
+std::string home_in_passwords() {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(1024);
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    return found && found->pw_dir ? found->pw_dir : "";
+}
+
 } // namespace
 
 std::filesystem::path data_folder() {
@@ -20,11 +35,26 @@ std::filesystem::path data_folder() {
     return program.parent_path().parent_path() / "share" / "games" / "tessarim";
 }
 
-std::filesystem::path default_save_folder() {
-    std::filesystem::path data_home = environment("XDG_DATA_HOME");
-    if (!data_home.is_absolute())
-        data_home = std::filesystem::path(environment("HOME")) / ".local/share";
-    return data_home / "tessarim";
+const UserLookup& system_user() {
+    static const UserLookup user{environment, home_in_passwords};
+    return user;
+}
+
+std::filesystem::path default_save_folder(const UserLookup& user) {
+    std::filesystem::path data_home = user.variable("XDG_DATA_HOME");
+    if (data_home.is_absolute()) return data_home / "tessarim";
+
+    std::filesystem::path home = user.variable("HOME");
+    if (home.empty()) {
+        home = user.home_in_passwords();
+        // Otherwise the save would lie below whatever folder the game was started from.
+        if (!home.is_absolute()) {
+            throw std::runtime_error(
+                "cannot find a save folder, since HOME is not set and the password database "
+                "names no home folder; choose one with --save-dir");
+        }
+    }
+    return home / ".local/share/tessarim";
 }
 
 std::string system_language() {

@@ -60,6 +60,9 @@ public:
     virtual RequestId get(const std::string& url, const std::string& token) = 0;
     /// The replies that have come since the last call. Never waits.
     virtual std::vector<HttpReply> poll() = 0;
+    /// Why no request can succeed at all, such as a library that is missing; empty while they can.
+    /// It is known by the time the first of them has failed for it.
+    virtual std::string unavailable() const { return {}; }
 };
 
 struct Services {

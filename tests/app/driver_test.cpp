@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "driver/commands.h"
 #include "driver/state.h"
 #include "support/player.h"
@@ -87,6 +89,58 @@ TEST(Options, TakeAServerAddressWithAHostAndAnyPort) {
     for (const auto& [given, kept] : cases) {
         const char* arguments[] = {"tessarim", "--server", given};
         EXPECT_EQ(parse_options(3, arguments, "").value().server, kept) << given;
+    }
+}
+
+/// A user whose environment holds only the variables given.
+UserLookup user_with(std::map<std::string, std::string> variables, std::string home_in_passwords) {
+    return {[variables](const char* name) {
+                const auto found = variables.find(name);
+                return found == variables.end() ? "" : found->second;
+            },
+            [home_in_passwords] { return home_in_passwords; }};
+}
+
+// The save folder must not depend on the folder that the game was started from.
+TEST(Options, TheSaveFolderIsTheUsersOwn) {
+    const char* const arguments[] = {"tessarim"};
+    const struct {
+        std::map<std::string, std::string> variables;
+        std::string home_in_passwords;
+        std::filesystem::path folder;
+    } cases[] = {
+        {{{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/ann"}}, "/home/bob", "/data/tessarim"},
+        {{{"XDG_DATA_HOME", "/data"}}, "", "/data/tessarim"},
+        {{{"XDG_DATA_HOME", "data"}, {"HOME", "/home/ann"}},
+         "/home/bob",
+         "/home/ann/.local/share/tessarim"},
+        {{{"HOME", ""}}, "/home/bob", "/home/bob/.local/share/tessarim"},
+        {{{"XDG_DATA_HOME", "data"}}, "/home/bob", "/home/bob/.local/share/tessarim"},
+    };
+    for (const auto& [variables, home_in_passwords, folder] : cases) {
+        EXPECT_EQ(parse_options(1, arguments, "", user_with(variables, home_in_passwords))
+                      .value()
+                      .save_dir,
+                  folder)
+            << home_in_passwords;
+    }
+}
+
+TEST(Options, AUserWithNoHomeMustNameTheSaveFolder) {
+    for (const char* home_in_passwords : {"", "relative/home"}) {
+        const UserLookup homeless = user_with({{"XDG_DATA_HOME", "data"}}, home_in_passwords);
+        const char* const bare[] = {"tessarim"};
+        EXPECT_THAT([&] { parse_options(1, bare, "", homeless); },
+                    testing::ThrowsMessage<std::exception>(testing::AllOf(
+                        testing::HasSubstr("--save-dir"), testing::Not(testing::HasSubstr("\n")))))
+            << home_in_passwords;
+
+        const char* const named[] = {"tessarim", "--save-dir", "/saves"};
+        EXPECT_EQ(parse_options(3, named, "", homeless).value().save_dir, "/saves");
+        const char* const version[] = {"tessarim", "--version"};
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(parse_options(2, version, "", homeless), std::nullopt);
+        testing::internal::GetCapturedStdout();
     }
 }
 

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "game/widgets.h"
+#include "online/lobby.h"
+#include "platform/curl_http.h"
 #include "runtime/text.h"
 #include "support/local_server.h"
 
@@ -100,6 +104,35 @@ TEST(Language, EveryScreenIsLegibleInEveryLanguage) {
         player.play_for(Owner::player);
         player.wait_for(result_controller);
         look();
+    }
+}
+
+// Why libcurl is missing comes from the system, in its own length.
+TEST(Language, TheLobbysHintFitsItsPanelWithALongReasonWhyLibcurlIsMissing) {
+    Fonts fonts(face::all);
+    CurlHttp http({}, "/opt/games/tessarim/runtime-libraries/x86_64-linux-gnu/libcurl.so.4");
+    for (const char* code : codes) {
+        SCOPED_TRACE(code);
+        test::Player player;
+        player.options.lang = code;
+        player.start_with(http);
+        player.click(obj_online);
+        // Frames run faster than a library fails to load.
+        player.wait_until([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return player.reads("libcurl");
+        });
+        expect_legible(player, fonts);
+        std::string hint;
+        for (const DrawnText& drawn : player.driver().texts()) {
+            if (drawn.color != color::warning) continue;
+            hint += drawn.text;
+            EXPECT_TRUE(hint_panel.inset(12).contains(drawn.bounds))
+                << drawn.text << " at " << drawn.bounds.y << " to " << drawn.bounds.bottom();
+        }
+        // A line may break at a space, which it then leaves out.
+        std::erase(hint, ' ');
+        EXPECT_THAT(hint, testing::HasSubstr("libcurl.so.4:cannotopensharedobjectfile"));
     }
 }
 

@@ -519,6 +519,28 @@ TEST_F(Online, ALyingServerCannotRewriteTheMatch) {
     }
 }
 
+// Without libcurl no request can be made, and the server that answers must not be blamed.
+TEST(Lobby, WithoutLibcurlItSaysSoAndWhyOnceOnStandardErrorToo) {
+    const Loopback server;
+    CurlHttp http({}, "libcurl-missing.so.4");
+    Player ann;
+    ann.options.server = server.address();
+    testing::internal::CaptureStderr();
+    ann.start_with(http);
+    ann.click(obj_online);
+    ann.wait_until([&] { return ann.reads("libcurl"); });
+    ann.wait(3 * frames_per_second); // the lobby asks again, and fails again
+    EXPECT_FALSE(ann.reads(ann.game().words.no_answer));
+    ann.click(obj_quick);
+    const std::string why = "libcurl-missing.so.4: cannot open shared object file";
+    EXPECT_THAT(ann.dialog(), testing::HasSubstr(ann.game().words.needs_libcurl + ' ' + why));
+
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(error, testing::StartsWith("tessarim: "));
+    EXPECT_THAT(error, testing::HasSubstr(why));
+    EXPECT_EQ(std::ranges::count(error, '\n'), 1) << error;
+}
+
 TEST(Lobby, WithoutAnAnnouncementItsPanelStaysEmpty) {
     test::LocalServer server;
     server.restart("");

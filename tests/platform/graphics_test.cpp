@@ -88,5 +88,21 @@ TEST(Mixer, PlaysEverySoundWithADeviceAndWithout) {
     }
 }
 
+TEST(Mixer, WithoutSdlMixerTheGameTellsOnceThatItIsSilentAndWhy) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing::internal::CaptureStderr();
+    for (int start = 0; start < 2; ++start) {
+        Mixer mixer(data_folder(), sound::all, "libSDL2_mixer-missing.so.0");
+        mixer.set_music(sound::music);
+        EXPECT_NO_THROW(mixer.open_device());
+        EXPECT_NO_THROW(mixer.play(sound::all.front(), 10));
+    }
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(error, testing::StartsWith("tessarim: "));
+    EXPECT_THAT(error, HasSubstr("silent"));
+    EXPECT_THAT(error, HasSubstr("libSDL2_mixer-missing.so.0: cannot open shared object file"));
+    EXPECT_EQ(std::ranges::count(error, '\n'), 1) << error;
+}
+
 } // namespace
 } // namespace tessarim

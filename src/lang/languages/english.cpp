@@ -151,6 +151,7 @@ Strings english(Title title) {
             "Your save file was damaged. What could be read was kept, and the old file is now:",
 
         .no_answer = "No answer from the server:",
+        .needs_libcurl = "Online play needs libcurl, which could not be loaded:",
         .no_such_room = "No room with that ID is waiting for a player.",
         .server_busy = "The server is busy. Try again in a moment.",
         .lobby_hint =

@@ -157,6 +157,9 @@ Strings french(Title title) {
             "fichier se trouve désormais ici\u00a0:",
 
         .no_answer = "Le serveur ne répond pas\u00a0:",
+        .needs_libcurl =
+            "Le jeu en ligne a besoin de la bibliothèque libcurl, qui n'a pas pu être "
+            "chargée\u00a0:",
         .no_such_room = "Aucun salon avec cet ID n'attend de joueur.",
         .server_busy = "Le serveur est occupé. Réessayez dans un instant.",
         .lobby_hint =

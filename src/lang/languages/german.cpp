@@ -154,6 +154,8 @@ Strings german(Title title) {
             "jetzt hier:",
 
         .no_answer = "Keine Antwort vom Server:",
+        .needs_libcurl =
+            "Für Online-Spiele wird die Bibliothek libcurl benötigt, die sich nicht laden ließ:",
         .no_such_room = "Kein Raum mit dieser ID wartet auf einen Spieler.",
         .server_busy = "Der Server ist ausgelastet. Versuche es gleich noch mal.",
         .lobby_hint =

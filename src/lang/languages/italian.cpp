@@ -154,6 +154,8 @@ Strings italian(Title title) {
             "ora si trova qui:",
 
         .no_answer = "Il server non risponde:",
+        .needs_libcurl =
+            "Per giocare online serve la libreria libcurl, che non è stato possibile caricare:",
         .no_such_room = "Nessuna stanza con questo ID attende un giocatore.",
         .server_busy = "Il server è occupato. Riprova tra poco.",
         .lobby_hint =

@@ -145,6 +145,7 @@ Strings japanese(Title title) {
             "に残しました：",
 
         .no_answer = "サーバーから応答がありません：",
+        .needs_libcurl = "オンライン対戦には libcurl が必要ですが、読み込めませんでした：",
         .no_such_room = "そのIDで参加者を待っているルームはありません。",
         .server_busy = "サーバーが混雑しています。少し待ってからお試しください。",
         .lobby_hint =

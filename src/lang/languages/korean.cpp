@@ -145,6 +145,7 @@ Strings korean(Title title) {
             "위치에 있습니다:",
 
         .no_answer = "서버가 응답하지 않습니다:",
+        .needs_libcurl = "온라인 대전에는 libcurl이 필요하지만 불러오지 못했습니다:",
         .no_such_room = "해당 ID로 참가자를 기다리는 방이 없습니다.",
         .server_busy = "서버가 혼잡합니다. 잠시 후 다시 시도하세요.",
         .lobby_hint =

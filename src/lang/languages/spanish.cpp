@@ -154,6 +154,8 @@ Strings spanish(Title title) {
             "anterior está ahora en:",
 
         .no_answer = "El servidor no responde:",
+        .needs_libcurl =
+            "Para jugar en red hace falta la biblioteca libcurl, que no se ha podido cargar:",
         .no_such_room = "Ninguna sala con ese ID espera a un jugador.",
         .server_busy = "El servidor está ocupado. Reinténtalo en un momento.",
         .lobby_hint =
