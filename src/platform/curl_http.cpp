@@ -3,8 +3,6 @@
 #include <curl/curl.h>
 
 #include <chrono>
-#include <iostream>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -41,50 +39,18 @@ struct CurlHttp::Library {
     decltype(&curl_slist_append) slist_append;
     decltype(&curl_slist_free_all) slist_free_all;
 
-    /// Or why it cannot be loaded.
-    static std::optional<Library> open(const std::string& file, std::string& failure) {
-        try {
-            const SharedLibrary curl(file);
+    /// Throws if libcurl lacks one of them or cannot start.
+    static Library of(const SharedLibrary& curl) {
 #define TESSARIM_CURL(name) curl.function<decltype(curl_##name)>("curl_" #name)
-            if (TESSARIM_CURL(global_init)(CURL_GLOBAL_DEFAULT) == CURLE_OK) {
-                return Library{TESSARIM_CURL(multi_init),       TESSARIM_CURL(multi_cleanup),
-                               TESSARIM_CURL(multi_add_handle), TESSARIM_CURL(multi_remove_handle),
-                               TESSARIM_CURL(multi_perform),    TESSARIM_CURL(multi_info_read),
-                               TESSARIM_CURL(easy_init),        TESSARIM_CURL(easy_cleanup),
-                               TESSARIM_CURL(easy_setopt),      TESSARIM_CURL(easy_getinfo),
-                               TESSARIM_CURL(slist_append),     TESSARIM_CURL(slist_free_all)};
-            }
-            failure = file + " cannot start";
+        if (TESSARIM_CURL(global_init)(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            throw std::runtime_error("libcurl cannot start");
+        return Library{TESSARIM_CURL(multi_init),       TESSARIM_CURL(multi_cleanup),
+                       TESSARIM_CURL(multi_add_handle), TESSARIM_CURL(multi_remove_handle),
+                       TESSARIM_CURL(multi_perform),    TESSARIM_CURL(multi_info_read),
+                       TESSARIM_CURL(easy_init),        TESSARIM_CURL(easy_cleanup),
+                       TESSARIM_CURL(easy_setopt),      TESSARIM_CURL(easy_getinfo),
+                       TESSARIM_CURL(slist_append),     TESSARIM_CURL(slist_free_all)};
 #undef TESSARIM_CURL
-        } catch (const SharedLibrary::LoadError& error) {
-            failure = error.reason();
-        } catch (const std::runtime_error& error) {
-            failure = error.what();
-        }
-        return std::nullopt;
-    }
-};
-
-/// libcurl, or why there is none.
-struct CurlHttp::Loaded {
-    std::optional<Library> library;
-    std::string failure;
-
-    /// Once for the whole program: the first time, a failure is also told on standard error.
-    static const Loaded& load(const std::string& file) {
-        static std::mutex mutex;
-        static std::map<std::string, Loaded> loaded;
-        const std::lock_guard lock(mutex);
-        auto place = loaded.find(file);
-        if (place != loaded.end()) return place->second;
-
-        Loaded result;
-        result.library = Library::open(file, result.failure);
-        if (!result.library) {
-            std::cerr << "tessarim: online play needs libcurl, which cannot be loaded: "
-                      << result.failure << '\n';
-        }
-        return loaded.emplace(file, std::move(result)).first->second;
     }
 };
 
@@ -160,9 +126,11 @@ CurlHttp::~CurlHttp() {
 RequestId CurlHttp::get(const std::string& url, const std::string& token) {
     const RequestId id{++last_id_};
     waiting_.push_back({id, url, token});
-    if (!loaded_ && !loading_.valid())
-        loading_ =
-            std::async(std::launch::async, [file = library_] { return &Loaded::load(file); });
+    if (!loaded_ && !loading_.valid()) {
+        loading_ = std::async(std::launch::async, [file = library_] {
+            return &load_once<Library>(file, "online play needs libcurl, which cannot be loaded: ");
+        });
+    }
     start_waiting_requests();
     return id;
 }
@@ -170,8 +138,8 @@ RequestId CurlHttp::get(const std::string& url, const std::string& token) {
 void CurlHttp::start_waiting_requests() {
     if (loading_.valid()) {
         if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        const Loaded& loaded = *loading_.get();
-        curl_ = loaded.library ? &*loaded.library : nullptr;
+        const LoadedLibrary<Library>& loaded = *loading_.get();
+        curl_ = loaded.functions ? &*loaded.functions : nullptr;
         unavailable_ = loaded.failure;
         loaded_ = true;
         if (curl_) multi_ = curl_->multi_init();

@@ -10,6 +10,9 @@
 
 namespace tessarim {
 
+template <class Functions>
+struct LoadedLibrary;
+
 /// How long a request may wait for its reply before it fails as timed out.
 struct RequestLimit {
     std::chrono::milliseconds real_time{5000};
@@ -34,7 +37,6 @@ public:
 
 private:
     struct Library;
-    struct Loaded;
     class Transfer;
     struct Request {
         RequestId id;
@@ -47,7 +49,7 @@ private:
 
     RequestLimit limit_;
     std::string library_;
-    std::future<const Loaded*> loading_;
+    std::future<const LoadedLibrary<Library>*> loading_;
     bool loaded_ = false;
     /// Null if libcurl could not be loaded.
     const Library* curl_ = nullptr;

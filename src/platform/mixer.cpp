@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -33,41 +31,14 @@ struct MixerLibrary {
     decltype(&Mix_FreeMusic) free_music;
     decltype(&Mix_FadeInMusic) fade_in_music;
 
-    /// Once for the whole program. Null if SDL_mixer is missing, and the game is silent, which it
-    /// then tells on standard error.
-    static const MixerLibrary* load(const std::string& file) {
-        static std::mutex mutex;
-        static std::map<std::string, std::optional<MixerLibrary>> loaded;
-        const std::lock_guard lock(mutex);
-        auto place = loaded.find(file);
-        if (place == loaded.end()) {
-            std::string failure;
-            place = loaded.emplace(file, open(file, failure)).first;
-            if (!place->second) {
-                std::cerr << "tessarim: the game is silent, since SDL_mixer cannot be loaded: "
-                          << failure << '\n';
-            }
-        }
-        return place->second ? &*place->second : nullptr;
-    }
-
-    /// Or why it cannot be loaded.
-    static std::optional<MixerLibrary> open(const std::string& file, std::string& failure) {
-        try {
-            const SharedLibrary mixer(file);
+    /// Throws if SDL_mixer lacks one of them.
+    static MixerLibrary of(const SharedLibrary& mixer) {
 #define TESSARIM_MIX(name) mixer.function<decltype(Mix_##name)>("Mix_" #name)
-            return MixerLibrary{TESSARIM_MIX(OpenAudio),      TESSARIM_MIX(CloseAudio),
-                                TESSARIM_MIX(LoadWAV_RW),     TESSARIM_MIX(FreeChunk),
-                                TESSARIM_MIX(GroupAvailable), TESSARIM_MIX(PlayChannelTimed),
-                                TESSARIM_MIX(LoadMUS),        TESSARIM_MIX(FreeMusic),
-                                TESSARIM_MIX(FadeInMusic)};
+        return MixerLibrary{
+            TESSARIM_MIX(OpenAudio), TESSARIM_MIX(CloseAudio),     TESSARIM_MIX(LoadWAV_RW),
+            TESSARIM_MIX(FreeChunk), TESSARIM_MIX(GroupAvailable), TESSARIM_MIX(PlayChannelTimed),
+            TESSARIM_MIX(LoadMUS),   TESSARIM_MIX(FreeMusic),      TESSARIM_MIX(FadeInMusic)};
 #undef TESSARIM_MIX
-        } catch (const SharedLibrary::LoadError& error) {
-            failure = error.reason();
-        } catch (const std::runtime_error& error) {
-            failure = error.what();
-        }
-        return std::nullopt;
     }
 };
 
@@ -77,7 +48,10 @@ class Mixer::Device {
 public:
     /// SDL_mixer is loaded here rather than at the start, with all the decoders that it brings.
     static std::unique_ptr<Device> open(const std::string& library) {
-        const MixerLibrary* const mix = MixerLibrary::load(library);
+        // Without SDL_mixer the game is silent, and says so.
+        const auto& loaded = load_once<MixerLibrary>(
+            library, "the game is silent, since SDL_mixer cannot be loaded: ");
+        const MixerLibrary* const mix = loaded.functions ? &*loaded.functions : nullptr;
         if (!mix || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         auto device = std::make_unique<Device>(*mix);
         if (mix->open_audio(sample_rate, AUDIO_S16SYS, 2, buffer_samples) != 0) return nullptr;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tessarim {
 
@@ -36,5 +41,33 @@ private:
     std::string file_;
     void* handle_;
 };
+
+/// The functions that `Functions::of` takes from a library, or why they could not be had.
+template <class Functions>
+struct LoadedLibrary {
+    std::optional<Functions> functions;
+    std::string failure;
+};
+
+/// Loads a library file once for the whole program. The first time that it fails, that is told on
+/// standard error after `telling`.
+template <class Functions>
+const LoadedLibrary<Functions>& load_once(const std::string& file, std::string_view telling) {
+    static std::mutex mutex;
+    static std::map<std::string, LoadedLibrary<Functions>> loaded;
+    const std::lock_guard lock(mutex);
+    const auto [place, is_new] = loaded.try_emplace(file);
+    LoadedLibrary<Functions>& library = place->second;
+    if (!is_new) return library;
+    try {
+        library.functions = Functions::of(SharedLibrary(file));
+    } catch (const SharedLibrary::LoadError& error) {
+        library.failure = error.reason();
+    } catch (const std::runtime_error& error) {
+        library.failure = error.what();
+    }
+    if (!library.functions) std::cerr << "tessarim: " << telling << library.failure << '\n';
+    return library;
+}
 
 } // namespace tessarim
