@@ -41,14 +41,15 @@ Visitor& Visitors::enter(const std::string& address, const std::string& network,
     return visitor;
 }
 
-Visitor* Visitors::hear(const VisitorToken& token, Time now) {
+Visitor* Visitors::find(const VisitorToken& token) {
     const auto found = visitors_.find(token);
-    if (found == visitors_.end()) return nullptr;
-    Visitor& visitor = found->second;
+    return found == visitors_.end() ? nullptr : &found->second;
+}
+
+void Visitors::hear(Visitor& visitor, Time now) {
     visitor.heard = now;
-    holdings_.use(token);
+    holdings_.use(visitor.token);
     set_online(visitor, true);
-    return &visitor;
 }
 
 void Visitors::sweep(Time now) {

@@ -29,8 +29,10 @@ public:
     Visitors(const Limits& limits, Dice& dice) : limits_(limits), dice_(dice) {}
 
     Visitor& enter(const std::string& address, const std::string& network, Time now);
-    /// Notes a sign of life. Null if there is no such visitor.
-    Visitor* hear(const VisitorToken& token, Time now);
+    /// Null if there is no such visitor.
+    Visitor* find(const VisitorToken& token);
+    /// Notes a sign of life.
+    void hear(Visitor& visitor, Time now);
     void sweep(Time now);
 
     int online() const { return online_; }

@@ -42,6 +42,17 @@ TEST_F(Lobby, ChatIsCleanedShownOnceAndBounded) {
     EXPECT_EQ(lobby().chat.back().text, "19");
 }
 
+TEST_F(Lobby, OnlyAcceptedRequestsKeepAVisitorOnline) {
+    const std::string visitor = enter();
+    for (int second = 0; second <= 10; ++second, now += 1s) {
+        EXPECT_EQ(get(target::chat("%0A"), visitor).status, Status::bad_request);
+        EXPECT_EQ(get(target::join("1", weak_deck), visitor).status, Status::not_found);
+    }
+    EXPECT_EQ(counts().online, 0);
+    EXPECT_EQ(get(target::lobby(), visitor).status, Status::ok);
+    EXPECT_EQ(counts().online, 1);
+}
+
 TEST_F(Lobby, ARepeatedRequestGetsTheSameSeatAndARoomHoldsTwo) {
     const std::string hosting = enter(), joining = enter();
     const auto host = sit(target::host(weak_deck), hosting);

@@ -141,13 +141,17 @@ TEST_F(OnlineMatch, OnlyAcceptedRequestsCountAsSignsOfLife) {
     get_ready();
     const Role waiting = other(match.to_move());
     const Move move = next_move();
+    const Time last_heard = now;
     for (int second = 0; second <= protocol::absence_limit / 1s; ++second) {
         now += 1s;
-        poll(seats[match.to_move()]);
+        EXPECT_EQ(poll(seats[match.to_move()]).other_away, now - last_heard > protocol::away_after)
+            << second;
         EXPECT_EQ(send(waiting, move), Status::not_allowed);
         EXPECT_EQ(get(target::set_step("1", waiting, move), seats[waiting]).status,
                   Status::wrong_seat);
         EXPECT_EQ(get(target::pick(move.card), seats[waiting]).status, Status::not_allowed);
+        EXPECT_EQ(get(target::poll(false) + "&ready=2", seats[waiting]).status,
+                  Status::bad_request);
     }
     EXPECT_EQ(outcome(), forfeit_of(waiting));
 }
