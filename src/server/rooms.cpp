@@ -63,6 +63,7 @@ Seat* Rooms::find(const SeatToken& token) {
 void Rooms::hear(Seat& seat, Time now) {
     seat.hear(now);
     holdings_.use(seat.token);
+    if (!seat.is_under_way()) holdings_.unpin(seat.token);
 }
 
 void Rooms::look_for_partner(Seat& seat, Time now) {
@@ -88,6 +89,7 @@ void Rooms::sweep(Time now) {
             holdings_.remove(seat.token);
             entry = seats_.erase(entry);
         } else {
+            if (!seat.is_under_way()) holdings_.unpin(seat.token);
             ++entry;
         }
     }
@@ -134,12 +136,11 @@ std::optional<SeatToken> Rooms::idle_seat(const std::vector<SeatToken>& spared, 
     const std::optional<SeatToken> idlest = holdings_.least_used();
     if (!idlest || std::ranges::find(spared, *idlest) != spared.end()) return std::nullopt;
     const Seat& seat = seats_.at(*idlest);
-    const bool under_way = seat.phase() == Phase::playing || seat.phase() == Phase::picking;
-    if (under_way || now - seat.heard <= protocol::away_after) return std::nullopt;
+    if (seat.is_under_way() || now - seat.heard <= protocol::away_after) return std::nullopt;
     return idlest;
 }
 
-/// A seat in a match gives up its stake, as if it had left.
+/// As if it had left first. A seat whose match is under way is never chosen for this.
 void Rooms::drop(const SeatToken& token, Time now) {
     Seat& seat = seats_.at(token);
     leave(seat, now);
@@ -178,6 +179,9 @@ void Rooms::pair(Seat& host, Seat& client, Time now) {
     client.room_name = host.room_name;
     client.hc = Role::client;
     host.referee = client.referee = referee;
+    // Until the match is decided, a crowd can take neither seat from its player.
+    holdings_.pin(host.token);
+    holdings_.pin(client.token);
 }
 
 } // namespace tessarim::server

@@ -33,6 +33,8 @@ struct Seat {
     std::shared_ptr<Referee> referee{};
 
     Phase phase() const;
+    /// Whether its match is being played or picked, and so has a stake to lose.
+    bool is_under_way() const;
     /// Whether the player has yet to begin a match here, and still can.
     bool is_fresh() const;
     /// Refuses the request if there is no match.

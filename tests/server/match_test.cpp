@@ -12,7 +12,7 @@ const Outcome cancelled{Phase::cancelled, std::nullopt};
 /// The host has the weak deck and the client the strong one.
 class OnlineMatch : public ServiceTest {
 protected:
-    OnlineMatch() : ServiceTest({.kept_outcomes = 2}) { pair_up(); }
+    explicit OnlineMatch(Limits limits = {.kept_outcomes = 2}) : ServiceTest(limits) { pair_up(); }
 
     void pair_up(const Deck& client_deck = strong_deck) {
         seats.host = sit(target::host(weak_deck));
@@ -211,6 +211,29 @@ TEST_F(OnlineMatch, TheOutcomeOutlivesTheRoomButNotForEver) {
     EXPECT_EQ(outcome(), cancelled);
     now += std::chrono::days(8);
     EXPECT_EQ(outcome(), std::nullopt);
+}
+
+/// The match's two seats are all that there are.
+struct FullHouseMatch : OnlineMatch {
+    FullHouseMatch() : OnlineMatch({.seats = 2}) {}
+};
+
+TEST_F(FullHouseMatch, GivesWayToANewcomerOnlyOnceItIsOver) {
+    const auto newcomer_hosts = [&] {
+        peer = "198.51.100.1";
+        return get(target::host(weak_deck), enter()).status;
+    };
+    get_ready();
+    EXPECT_EQ(newcomer_hosts(), Status::server_full);
+
+    play(9);
+    const Role winner = leader(match).value();
+    ASSERT_EQ(poll(seats.host).phase, Phase::picking);
+    EXPECT_EQ(newcomer_hosts(), Status::server_full);
+
+    get(target::pick(captured_by(match, winner).at(0)), seats[winner]);
+    ASSERT_EQ(poll(seats[other(winner)]).phase, Phase::over);
+    EXPECT_EQ(newcomer_hosts(), Status::ok);
 }
 
 } // namespace

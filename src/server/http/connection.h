@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "server/http/address.h"
 #include "server/service.h"
 
@@ -10,11 +12,11 @@ class Connection {
 public:
     Connection(Socket socket, Peer peer) : socket_(std::move(socket)), peer_(std::move(peer)) {}
 
-    /// Answers requests until the client goes, sends something malformed or is cut off.
-    Task serve(Service& service);
+    /// Answers requests until the client goes, sends something malformed or is cut off, and
+    /// calls `served` after each reply.
+    Task serve(Service& service, std::function<void()> served);
     /// Makes `serve` end.
     void cut_off();
-    bool is_cut_off() const { return !socket_.is_open(); }
 
     const Peer& peer() const { return peer_; }
     /// When it was opened or last had a reply; bytes that merely trickle in do not count.
