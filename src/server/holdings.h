@@ -20,8 +20,32 @@ namespace tessarim::server {
 /// counts for its groups all the same, but is never chosen to go.
 template <class Key>
 class Holdings {
+    struct Group;
+
 public:
-    std::size_t size() const { return entries_.size(); }
+    /// Where an entry is held. The entry keeps it, and hands it back for every change.
+    class Place {
+    public:
+        Place() = default;
+        Place(Place&&) = default;
+        Place& operator=(Place&&) = default;
+
+    private:
+        friend Holdings;
+
+        /// In its group of each width, if it lies in one.
+        struct Spot {
+            Group* group = nullptr;
+            /// Only while the entry is not pinned.
+            typename std::list<Key>::iterator free{};
+        };
+
+        std::array<Spot, std::tuple_size_v<Widening>> spots{};
+        typename std::list<Key>::iterator in_order{};
+        bool pinned = false;
+    };
+
+    std::size_t size() const { return order_.size(); }
 
     /// The entry that has been left alone longest of all, pinned or not.
     std::optional<Key> least_used() const {
@@ -41,9 +65,12 @@ public:
         const Widening newcomer = widening_of(network);
         std::optional<Key> victim;
         std::size_t most = 0;
+        // A network that lies in no wider group is its own at every width.
+        std::size_t newcomers = 0;
         for (std::size_t width = 0; width < widths_.size(); ++width) {
             const Width& groups = widths_[width];
-            const std::size_t least = std::max(most + 1, groups.of(newcomer[width]) + 2);
+            if (!newcomer[width].empty()) newcomers = groups.of(newcomer[width]);
+            const std::size_t least = std::max(most + 1, newcomers + 2);
             for (auto group = groups.by_count.rbegin();
                  group != groups.by_count.rend() && group->first >= least; ++group) {
                 const std::list<Key>& free = groups.groups.at(group->second).free;
@@ -59,82 +86,72 @@ public:
         return victim;
     }
 
-    void add(const Key& key, const std::string& network) {
+    [[nodiscard]] Place add(const Key& key, const std::string& network) {
         const Widening widening = widening_of(network);
-        Entry entry{.in_order = order_.insert(order_.end(), key)};
-        for (std::size_t width = 0; width < widths_.size(); ++width) {
+        Place place;
+        place.in_order = order_.insert(order_.end(), key);
+        // A group of one width that is the same as the narrower one would change no choice.
+        for (std::size_t width = 0; width < widths_.size() && !widening[width].empty(); ++width) {
             Width& groups = widths_[width];
-            const std::string& name = widening[width];
-            Place& place = entry.places[width];
-            place.group = &groups.groups.try_emplace(name, Group{name}).first->second;
-            groups.change(*place.group, [&](Group& group) {
-                place.free = group.free.insert(group.free.end(), key);
+            const auto [found, is_new] = groups.groups.try_emplace(widening[width]);
+            if (is_new) found->second.name = widening[width];
+            auto& spot = place.spots[width];
+            spot.group = &found->second;
+            groups.change(*spot.group, [&](Group& group) {
+                spot.free = group.free.insert(group.free.end(), key);
             });
         }
-        entries_.emplace(key, std::move(entry));
+        return place;
     }
 
     /// Makes the entry its groups' most recently used.
-    void use(const Key& key) {
-        Entry* const entry = find(key);
-        if (!entry) return;
-        if (!entry->pinned) {
-            for (Place& place : entry->places) {
-                place.group->free.splice(place.group->free.end(), place.group->free, place.free);
+    void use(Place& place) {
+        if (!place.pinned) {
+            for (auto& spot : place.spots) {
+                if (!spot.group) break;
+                spot.group->free.splice(spot.group->free.end(), spot.group->free, spot.free);
             }
         }
-        order_.splice(order_.end(), order_, entry->in_order);
+        order_.splice(order_.end(), order_, place.in_order);
     }
 
     /// Keeps the entry from being chosen to go, until `unpin`.
-    void pin(const Key& key) {
-        Entry* const entry = find(key);
-        if (!entry || entry->pinned) return;
-        entry->pinned = true;
-        for (std::size_t width = 0; width < widths_.size(); ++width) {
-            Place& place = entry->places[width];
-            widths_[width].change(*place.group, [&](Group& group) {
-                group.free.erase(place.free);
-                ++group.pinned;
-            });
-        }
+    void pin(Place& place) {
+        if (place.pinned) return;
+        place.pinned = true;
+        change_groups(place, [](Group& group, auto& spot) {
+            group.free.erase(spot.free);
+            ++group.pinned;
+        });
     }
 
     /// Lets the entry be chosen again, as if it had just been used.
-    void unpin(const Key& key) {
-        Entry* const entry = find(key);
-        if (!entry || !entry->pinned) return;
-        entry->pinned = false;
-        for (std::size_t width = 0; width < widths_.size(); ++width) {
-            Place& place = entry->places[width];
-            widths_[width].change(*place.group, [&](Group& group) {
-                --group.pinned;
-                place.free = group.free.insert(group.free.end(), key);
-            });
-        }
+    void unpin(Place& place) {
+        if (!place.pinned) return;
+        place.pinned = false;
+        const Key& key = *place.in_order;
+        change_groups(place, [&key](Group& group, auto& spot) {
+            --group.pinned;
+            spot.free = group.free.insert(group.free.end(), key);
+        });
     }
 
-    void remove(const Key& key) {
-        const auto found = entries_.find(key);
-        if (found == entries_.end()) return;
-        Entry& entry = found->second;
-        for (std::size_t width = 0; width < widths_.size(); ++width) {
-            Place& place = entry.places[width];
-            widths_[width].change(*place.group, [&](Group& group) {
-                if (entry.pinned) {
-                    --group.pinned;
-                } else {
-                    group.free.erase(place.free);
-                }
-            });
-        }
-        order_.erase(entry.in_order);
-        entries_.erase(found);
+    void remove(Place& place) {
+        const bool pinned = place.pinned;
+        change_groups(place, [pinned](Group& group, auto& spot) {
+            if (pinned) {
+                --group.pinned;
+            } else {
+                group.free.erase(spot.free);
+            }
+        });
+        order_.erase(place.in_order);
+        place = {};
     }
 
 private:
     struct Group {
-        std::string name;
+        std::string name{};
         /// Those that are not pinned, the least recently used first.
         std::list<Key> free{};
         std::size_t pinned = 0;
@@ -163,26 +180,15 @@ private:
         std::set<std::pair<std::size_t, std::string>> by_count;
     };
 
-    /// Where an entry is in its group of one width.
-    struct Place {
-        Group* group = nullptr;
-        /// Only while the entry is not pinned.
-        typename std::list<Key>::iterator free{};
-    };
-
-    struct Entry {
-        std::array<Place, std::tuple_size_v<Widening>> places{};
-        typename std::list<Key>::iterator in_order;
-        bool pinned = false;
-    };
-
-    Entry* find(const Key& key) {
-        const auto found = entries_.find(key);
-        return found == entries_.end() ? nullptr : &found->second;
+    template <class Change>
+    void change_groups(Place& place, Change change) {
+        for (std::size_t width = 0; width < widths_.size() && place.spots[width].group; ++width) {
+            auto& spot = place.spots[width];
+            widths_[width].change(*spot.group, [&](Group& group) { change(group, spot); });
+        }
     }
 
     std::array<Width, std::tuple_size_v<Widening>> widths_;
-    std::unordered_map<Key, Entry> entries_;
     /// The least recently used first.
     std::list<Key> order_;
 };

@@ -12,7 +12,7 @@ Widening widening_of(std::string_view network) {
     if (!network.ends_with(own_width) ||
         inet_pton(AF_INET6, whole.substr(0, whole.size() - own_width.size()).c_str(), &address) !=
             1) {
-        return {whole, whole, whole};
+        return {whole};
     }
     Widening widening{whole};
     constexpr int wider_bits[] = {48, 32};

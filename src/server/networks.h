@@ -12,7 +12,7 @@ namespace tessarim::server {
 using Widening = std::array<std::string, 3>;
 
 /// An IPv6 network is named as its /56 with "/56" after it, and lies in its /48 and its /32. Any
-/// other network, such as an IPv4 address, is its own group at every width.
+/// other network, such as an IPv4 address, lies in no wider group: the names of those are empty.
 Widening widening_of(std::string_view network);
 
 } // namespace tessarim::server

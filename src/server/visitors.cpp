@@ -36,7 +36,7 @@ Visitor& Visitors::enter(const std::string& address, const std::string& network,
     const auto token = random_token<VisitorToken>();
     Visitor& visitor = visitors_[token] = {token, draw_name(dice_), address, network, now};
     per_address_.add(address);
-    holdings_.add(token, network);
+    visitor.holding = holdings_.add(token, network);
     set_online(visitor, true);
     return visitor;
 }
@@ -48,7 +48,7 @@ Visitor* Visitors::find(const VisitorToken& token) {
 
 void Visitors::hear(Visitor& visitor, Time now) {
     visitor.heard = now;
-    holdings_.use(visitor.token);
+    holdings_.use(visitor.holding);
     set_online(visitor, true);
 }
 
@@ -65,7 +65,7 @@ Visitors::Entry Visitors::forget(Entry entry) {
     Visitor& visitor = entry->second;
     set_online(visitor, false);
     per_address_.remove(visitor.address);
-    holdings_.remove(visitor.token);
+    holdings_.remove(visitor.holding);
     return visitors_.erase(entry);
 }
 

@@ -21,6 +21,8 @@ struct Visitor {
     bool online = false;
     /// The last seat that it took, which may be gone by now.
     std::optional<SeatToken> seat{};
+    /// Among the visitors, by network.
+    Holdings<VisitorToken>::Place holding{};
 };
 
 /// Everybody who has entered the lobby and been heard from lately, there or in a room.

@@ -146,11 +146,14 @@ TEST(Peer, ACrowdSpreadOverOneSlash32GivesWayToANewcomerFromElsewhere) {
     };
     const std::size_t crowd = ConnectionLimits().connections - 3;
     Holdings<std::size_t> connections;
+    std::vector<Holdings<std::size_t>::Place> places;
     for (std::size_t i = 0; i < crowd; ++i) {
-        connections.add(i, network_of(first_of_network_in_one_slash32(i) + "1"));
+        places.push_back(connections.add(i, network_of(first_of_network_in_one_slash32(i) + "1")));
     }
     // A household of three beside the crowd.
-    for (std::size_t i = crowd; i < crowd + 3; ++i) connections.add(i, network_of("2001:db9:1::1"));
+    for (std::size_t i = crowd; i < crowd + 3; ++i) {
+        places.push_back(connections.add(i, network_of("2001:db9:1::1")));
+    }
 
     // A newcomer of the crowd's own can take only from a network that holds more than its own.
     const std::pair<const char*, std::optional<std::size_t>> cases[] = {

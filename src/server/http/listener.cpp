@@ -3,7 +3,6 @@
 #include <list>
 #include <sstream>
 
-#include "server/holdings.h"
 #include "server/http/connection.h"
 #include "server/tally.h"
 
@@ -92,21 +91,20 @@ bool Listener::State::has_room_for(const Peer& peer) {
 
 void Listener::State::admit(Socket socket, const Peer& peer) {
     const auto connection = connections.emplace(connections.end(), std::move(socket), peer);
-    Connection* const admitted = &*connection;
     per_address.add(peer.name);
-    holdings.add(admitted, peer.network);
+    connection->holding = holdings.add(&*connection, peer.network);
     // An exception costs its own connection and no other.
-    asio::co_spawn(io, connection->serve(service, [this, admitted] { holdings.use(admitted); }),
+    asio::co_spawn(io, connection->serve(service, holdings),
                    [this, connection](std::exception_ptr) {
                        per_address.remove(connection->peer().name);
-                       holdings.remove(&*connection);
+                       holdings.remove(connection->holding);
                        connections.erase(connection);
                    });
 }
 
 void Listener::State::cut_off(Connection& connection) {
     connection.cut_off();
-    holdings.pin(&connection);
+    holdings.pin(connection.holding);
 }
 
 Listener::Listener(Service& service, std::string_view address, ConnectionLimits limits)
