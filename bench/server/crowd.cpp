@@ -1,9 +1,12 @@
 // bench_server_crowd HOST:PORT
 // Fills a running server with strangers from 700 addresses, each of whom enters and hosts, as if
-// through a proxy on this machine. Then a newcomer enters and hosts, and a friend joins. Fails
-// unless the two are in a match within a few seconds.
+// through a proxy on this machine. Then a newcomer enters and hosts, and a friend joins. Then the
+// same again with strangers from as many networks of one /32. Fails unless each time the two are
+// in a match within a few seconds.
 
+#include <functional>
 #include <iostream>
+#include <sstream>
 
 #include "protocol/lobby.h"
 #include "protocol/requests.h"
@@ -69,43 +72,65 @@ double seconds_since(Time start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-int run(std::string_view address) {
-    asio::io_context io;
-    Client client(resolve_endpoint(io, address));
+/// Strangers enter and host, as many as the server has room for.
+void crowd(Client& client, const std::string& who, const std::function<std::string(int)>& from) {
     const Deck deck = deck_from(1);
-
-    const Time crowd_start = Clock::now();
+    const Time start = Clock::now();
     int entered = 0;
     int seated = 0;
     for (int i = 0; i < strangers; ++i) {
-        const int n = i % addresses;
-        const std::string from = "10.1." + std::to_string(n / 256) + '.' + std::to_string(n % 256);
-        const auto welcome = client.enter(from);
+        const std::string stranger = from(i);
+        const auto welcome = client.enter(stranger);
         if (!welcome) continue;
         ++entered;
-        if (client.sit(target::host(deck), from, *welcome)) ++seated;
+        if (client.sit(target::host(deck), stranger, *welcome)) ++seated;
     }
-    std::cout << "strangers: " << entered << " entered and " << seated << " hosted in "
-              << seconds_since(crowd_start) << " s\n";
+    std::cout << "strangers from " << who << ": " << entered << " entered and " << seated
+              << " hosted in " << seconds_since(start) << " s\n";
+}
 
+/// Whether a newcomer entered and hosted, and a friend joined, within the time allowed.
+bool newcomer_is_joined(Client& client, const std::string& host_from,
+                        const std::string& guest_from) {
     const Time start = Clock::now();
-    const auto host = client.enter("192.0.2.1");
-    const auto guest = client.enter("192.0.2.2");
-    const auto room = host ? client.sit(target::host(deck), "192.0.2.1", *host) : std::nullopt;
-    const auto joined = room && guest ? client.sit(target::join(room->room_name, deck_from(11)),
-                                                   "192.0.2.2", *guest)
-                                      : std::nullopt;
+    const auto host = client.enter(host_from);
+    const auto guest = client.enter(guest_from);
+    const auto room =
+        host ? client.sit(target::host(deck_from(1)), host_from, *host) : std::nullopt;
+    const auto joined =
+        room && guest ? client.sit(target::join(room->room_name, deck_from(11)), guest_from, *guest)
+                      : std::nullopt;
     std::optional<protocol::RoomView> view;
     while (joined && seconds_since(start) < time_allowed.count()) {
         view = protocol::parse_room_view(
-            client.get(target::poll(false), "192.0.2.1", bearer(room->token)).body());
+            client.get(target::poll(false), host_from, bearer(room->token)).body());
         if (view && view->phase == protocol::Phase::playing) break;
     }
     const bool paired = view && view->phase == protocol::Phase::playing;
     std::cout << "a newcomer hosted and was joined: " << (paired ? "yes" : "no") << ", in "
               << seconds_since(start) * 1000 << " ms (bar: within " << time_allowed.count()
               << " s)\n";
-    return paired && seconds_since(start) < time_allowed.count() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return paired && seconds_since(start) < time_allowed.count();
+}
+
+int run(std::string_view address) {
+    asio::io_context io;
+    Client client(resolve_endpoint(io, address));
+
+    crowd(client, std::to_string(addresses) + " addresses", [](int i) {
+        const int n = i % addresses;
+        return "10.1." + std::to_string(n / 256) + '.' + std::to_string(n % 256);
+    });
+    const bool first_joined = newcomer_is_joined(client, "192.0.2.1", "192.0.2.2");
+
+    // Each from a /56 of its own, which only their common /32 shows to be one crowd.
+    crowd(client, "one /32", [](int i) {
+        std::ostringstream from;
+        from << std::hex << "2001:db8:" << (i >> 8) << ':' << (i & 0xff) << "00::1";
+        return from.str();
+    });
+    const bool second_joined = newcomer_is_joined(client, "192.0.2.3", "192.0.2.4");
+    return first_joined && second_joined ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace

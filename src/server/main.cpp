@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "protocol/requests.h"
+#include "server/http/address.h"
 #include "server/http/listener.h"
 #include "server/http/open_files.h"
 #include "server/service.h"
@@ -33,6 +34,11 @@ int run(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
+        if (!split_address(address)) {
+            throw std::runtime_error(
+                "--listen needs a host, and a port from 1 to 65535 or 0 for any free one, not '" +
+                address + "'");
+        }
         serve(address, settings);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& help_or_version) {

@@ -62,7 +62,8 @@ Seat* Rooms::find(const SeatToken& token) {
 
 void Rooms::hear(Seat& seat, Time now) {
     seat.hear(now);
-    holdings_.use(seat.token);
+    holdings_.use(seat.holding);
+    if (seat.referee && !seat.is_under_way()) holdings_.unpin(seat.holding);
 }
 
 void Rooms::look_for_partner(Seat& seat, Time now) {
@@ -85,9 +86,10 @@ void Rooms::sweep(Time now) {
         if (!seat.referee && now - seat.taken > longest_wait) leave(seat, now);
         if (has_expired(seat, now)) {
             stop_waiting(seat);
-            holdings_.remove(seat.token);
+            holdings_.remove(seat.holding);
             entry = seats_.erase(entry);
         } else {
+            if (seat.referee && !seat.is_under_way()) holdings_.unpin(seat.holding);
             ++entry;
         }
     }
@@ -119,14 +121,15 @@ Seat& Rooms::add_seat(Visitor& visitor, const Wish& wish, Time now) {
     seats_taken_.charge(visitor.address, now);
     seats_taken_by_network_.charge(visitor.network, now);
     visitor.seat = token;
-    holdings_.add(token, visitor.network);
-    return seats_[token] = {.token = token,
-                            .visitor = visitor.token,
-                            .network = visitor.network,
-                            .wish = wish,
-                            .room_name = unused_room_name(),
-                            .taken = now,
-                            .heard = now};
+    Seat& seat = seats_[token] = {.token = token,
+                                  .visitor = visitor.token,
+                                  .network = visitor.network,
+                                  .wish = wish,
+                                  .room_name = unused_room_name(),
+                                  .taken = now,
+                                  .heard = now};
+    seat.holding = holdings_.add(token, visitor.network);
+    return seat;
 }
 
 /// The seat that has been left alone longest, if it is away and has no match under way to lose.
@@ -134,16 +137,15 @@ std::optional<SeatToken> Rooms::idle_seat(const std::vector<SeatToken>& spared, 
     const std::optional<SeatToken> idlest = holdings_.least_used();
     if (!idlest || std::ranges::find(spared, *idlest) != spared.end()) return std::nullopt;
     const Seat& seat = seats_.at(*idlest);
-    const bool under_way = seat.phase() == Phase::playing || seat.phase() == Phase::picking;
-    if (under_way || now - seat.heard <= protocol::away_after) return std::nullopt;
+    if (seat.is_under_way() || now - seat.heard <= protocol::away_after) return std::nullopt;
     return idlest;
 }
 
-/// A seat in a match gives up its stake, as if it had left.
+/// As if it had left first. A seat whose match is under way is never chosen for this.
 void Rooms::drop(const SeatToken& token, Time now) {
     Seat& seat = seats_.at(token);
     leave(seat, now);
-    holdings_.remove(token);
+    holdings_.remove(seat.holding);
     seats_.erase(token);
 }
 
@@ -178,6 +180,9 @@ void Rooms::pair(Seat& host, Seat& client, Time now) {
     client.room_name = host.room_name;
     client.hc = Role::client;
     host.referee = client.referee = referee;
+    // Until the match is decided, a crowd can take neither seat from its player.
+    holdings_.pin(host.holding);
+    holdings_.pin(client.holding);
 }
 
 } // namespace tessarim::server

@@ -9,6 +9,10 @@ Phase Seat::phase() const {
     return given_up ? Phase::cancelled : Phase::waiting;
 }
 
+bool Seat::is_under_way() const {
+    return phase() == Phase::playing || phase() == Phase::picking;
+}
+
 bool Seat::is_fresh() const {
     return phase() == Phase::waiting || (phase() == Phase::playing && !referee->is_committed(hc));
 }

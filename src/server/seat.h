@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "server/holdings.h"
 #include "server/referee.h"
 
 namespace tessarim::server {
@@ -31,8 +32,12 @@ struct Seat {
     Time heard;
     bool given_up = false;
     std::shared_ptr<Referee> referee{};
+    /// Among the seats, by network.
+    Holdings<protocol::SeatToken>::Place holding{};
 
     Phase phase() const;
+    /// Whether its match is being played or picked, and so has a stake to lose.
+    bool is_under_way() const;
     /// Whether the player has yet to begin a match here, and still can.
     bool is_fresh() const;
     /// Refuses the request if there is no match.

@@ -66,13 +66,14 @@ std::string Service::enter(const Call& call) {
 }
 
 std::string Service::lobby(const Call& call) {
-    calling_visitor(call);
+    hear(calling_visitor(call), call);
     return to_body(lobby_view());
 }
 
 std::string Service::chat(const Call& call) {
-    const Visitor& speaker = calling_visitor(call);
+    Visitor& speaker = calling_visitor(call);
     chat_.say(speaker, protocol::decode_chat(call.query.text("text")), call.now);
+    hear(speaker, call);
     return to_body(lobby_view());
 }
 
@@ -90,9 +91,10 @@ std::string Service::quick(const Call& call) {
 }
 
 std::string Service::poll(const Call& call) {
+    const bool ready = call.query.flag("ready");
     Seat& seat = calling_seat(call);
     hear(seat, call);
-    if (call.query.flag("ready") && seat.referee) seat.referee->commit(seat.hc);
+    if (ready && seat.referee) seat.referee->commit(seat.hc);
     rooms_.look_for_partner(seat, call.now);
     return to_body(seat.view(call.now));
 }
@@ -130,7 +132,7 @@ std::string Service::outcome(const Call& call) {
 }
 
 Visitor& Service::calling_visitor(const Call& call) {
-    Visitor* visitor = visitors_.hear(token_in<VisitorToken>(call.request.authorization), call.now);
+    Visitor* visitor = visitors_.find(token_in<VisitorToken>(call.request.authorization));
     require(visitor != nullptr, Status::unknown_token);
     return *visitor;
 }
@@ -142,13 +144,19 @@ Seat& Service::calling_seat(const Call& call) {
     return *seat;
 }
 
+void Service::hear(Visitor& visitor, const Call& call) {
+    visitors_.hear(visitor, call.now);
+}
+
 void Service::hear(Seat& seat, const Call& call) {
     rooms_.hear(seat, call.now);
-    visitors_.hear(seat.visitor, call.now);
+    if (Visitor* visitor = visitors_.find(seat.visitor)) hear(*visitor, call);
 }
 
 std::string Service::take_seat(const Call& call, const Wish& wish) {
-    const Seat& seat = rooms_.take_seat(calling_visitor(call), wish, call.now);
+    Visitor& visitor = calling_visitor(call);
+    const Seat& seat = rooms_.take_seat(visitor, wish, call.now);
+    hear(visitor, call);
     return to_body(protocol::Seat{seat.room_name, seat.hc, seat.token});
 }
 

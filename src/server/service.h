@@ -57,10 +57,12 @@ private:
     std::string leave(const Call& call);
     std::string outcome(const Call& call);
 
+    /// Does not count as a sign of life until `hear`.
     Visitor& calling_visitor(const Call& call);
     /// Brings its match up to date, but does not count as a sign of life until `hear`.
     Seat& calling_seat(const Call& call);
-    /// For a request of the seat's that has been accepted.
+    /// For a request that has passed every check, and so will be answered 200.
+    void hear(Visitor& visitor, const Call& call);
     void hear(Seat& seat, const Call& call);
     std::string take_seat(const Call& call, const Wish& wish);
     protocol::Counts counts() const;

@@ -17,7 +17,8 @@ struct Rate {
 /// What keeps the server's memory bounded and one client from crowding out the rest.
 /// An address may be a whole household or club, so its limits are generous. A network is the /56
 /// of an IPv6 address, which one household may have whole; an IPv4 address is its own network.
-/// A full table of visitors or seats makes room by taking from the network that holds the most.
+/// A full table of visitors or seats makes room by taking from the group of addresses that holds
+/// the most: a network, or for IPv6 also its /48 or /32 (`Holdings`).
 struct Limits {
     std::size_t visitors = 20'000;
     std::size_t visitors_per_address = 64;

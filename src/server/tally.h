@@ -19,8 +19,6 @@ public:
         if (--counts_.at(address) == 0) counts_.erase(address);
     }
 
-    const std::unordered_map<std::string, std::size_t>& counts() const { return counts_; }
-
 private:
     std::unordered_map<std::string, std::size_t> counts_;
 };

@@ -36,19 +36,20 @@ Visitor& Visitors::enter(const std::string& address, const std::string& network,
     const auto token = random_token<VisitorToken>();
     Visitor& visitor = visitors_[token] = {token, draw_name(dice_), address, network, now};
     per_address_.add(address);
-    holdings_.add(token, network);
+    visitor.holding = holdings_.add(token, network);
     set_online(visitor, true);
     return visitor;
 }
 
-Visitor* Visitors::hear(const VisitorToken& token, Time now) {
+Visitor* Visitors::find(const VisitorToken& token) {
     const auto found = visitors_.find(token);
-    if (found == visitors_.end()) return nullptr;
-    Visitor& visitor = found->second;
+    return found == visitors_.end() ? nullptr : &found->second;
+}
+
+void Visitors::hear(Visitor& visitor, Time now) {
     visitor.heard = now;
-    holdings_.use(token);
+    holdings_.use(visitor.holding);
     set_online(visitor, true);
-    return &visitor;
 }
 
 void Visitors::sweep(Time now) {
@@ -64,7 +65,7 @@ Visitors::Entry Visitors::forget(Entry entry) {
     Visitor& visitor = entry->second;
     set_online(visitor, false);
     per_address_.remove(visitor.address);
-    holdings_.remove(visitor.token);
+    holdings_.remove(visitor.holding);
     return visitors_.erase(entry);
 }
 

@@ -21,6 +21,8 @@ struct Visitor {
     bool online = false;
     /// The last seat that it took, which may be gone by now.
     std::optional<SeatToken> seat{};
+    /// Among the visitors, by network.
+    Holdings<VisitorToken>::Place holding{};
 };
 
 /// Everybody who has entered the lobby and been heard from lately, there or in a room.
@@ -29,8 +31,10 @@ public:
     Visitors(const Limits& limits, Dice& dice) : limits_(limits), dice_(dice) {}
 
     Visitor& enter(const std::string& address, const std::string& network, Time now);
-    /// Notes a sign of life. Null if there is no such visitor.
-    Visitor* hear(const VisitorToken& token, Time now);
+    /// Null if there is no such visitor.
+    Visitor* find(const VisitorToken& token);
+    /// Notes a sign of life.
+    void hear(Visitor& visitor, Time now);
     void sweep(Time now);
 
     int online() const { return online_; }

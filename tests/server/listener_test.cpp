@@ -138,5 +138,30 @@ TEST(Peer, IsTheForwardedClientOnlyBehindALocalProxy) {
     }
 }
 
+/// As the listener holds its connections, which it cannot be sent from other addresses than its
+/// own.
+TEST(Peer, ACrowdSpreadOverOneSlash32GivesWayToANewcomerFromElsewhere) {
+    const auto network_of = [](const std::string& address) {
+        return Peer(asio::ip::make_address(address)).network;
+    };
+    const std::size_t crowd = ConnectionLimits().connections - 3;
+    Holdings<std::size_t> connections;
+    std::vector<Holdings<std::size_t>::Place> places;
+    for (std::size_t i = 0; i < crowd; ++i) {
+        places.push_back(connections.add(i, network_of(first_of_network_in_one_slash32(i) + "1")));
+    }
+    // A household of three beside the crowd.
+    for (std::size_t i = crowd; i < crowd + 3; ++i) {
+        places.push_back(connections.add(i, network_of("2001:db9:1::1")));
+    }
+
+    // A newcomer of the crowd's own can take only from a network that holds more than its own.
+    const std::pair<const char*, std::optional<std::size_t>> cases[] = {
+        {"192.0.2.1", 0}, {"2001:db9::1", 0}, {"2001:db8::2", crowd}, {"2001:db9:1::2", 0}};
+    for (const auto& [newcomer, victim] : cases) {
+        EXPECT_EQ(connections.victim_for(network_of(newcomer)), victim) << newcomer;
+    }
+}
+
 } // namespace
 } // namespace tessarim::server

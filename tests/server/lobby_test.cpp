@@ -42,6 +42,17 @@ TEST_F(Lobby, ChatIsCleanedShownOnceAndBounded) {
     EXPECT_EQ(lobby().chat.back().text, "19");
 }
 
+TEST_F(Lobby, OnlyAcceptedRequestsKeepAVisitorOnline) {
+    const std::string visitor = enter();
+    for (int second = 0; second <= 10; ++second, now += 1s) {
+        EXPECT_EQ(get(target::chat("%0A"), visitor).status, Status::bad_request);
+        EXPECT_EQ(get(target::join("1", weak_deck), visitor).status, Status::not_found);
+    }
+    EXPECT_EQ(counts().online, 0);
+    EXPECT_EQ(get(target::lobby(), visitor).status, Status::ok);
+    EXPECT_EQ(counts().online, 1);
+}
+
 TEST_F(Lobby, ARepeatedRequestGetsTheSameSeatAndARoomHoldsTwo) {
     const std::string hosting = enter(), joining = enter();
     const auto host = sit(target::host(weak_deck), hosting);
@@ -131,6 +142,24 @@ TEST_F(SmallLobby, TurnsAwayWhatDoesNotFitUntilThereIsRoom) {
     }
 }
 
+/// Room for three seats.
+struct FullLobby : ServiceTest {
+    FullLobby() : ServiceTest({.seats = 3}) {}
+};
+
+TEST_F(FullLobby, AGuestJoinsAtTheCostOfTheHostsNetworkButNeverOfTheHost) {
+    const auto host = sit(target::host(weak_deck));
+    const auto neighbour = sit(target::host(weak_deck));
+    peer = "192.0.2.2";
+    sit(target::host(weak_deck));
+
+    peer = "198.51.100.1";
+    const auto guest = sit(target::join(host.room_name, strong_deck));
+    EXPECT_EQ(poll(host).phase, Phase::playing);
+    EXPECT_EQ(poll(guest).room_name, host.room_name);
+    EXPECT_EQ(get(target::poll(false), neighbour).status, Status::unknown_token);
+}
+
 /// The same as a crowd of 20,000 from 700 addresses, at a hundredth of the scale.
 struct CrowdedLobby : ServiceTest {
     CrowdedLobby() : ServiceTest({.visitors = 200, .seats = 200}) {}
@@ -177,6 +206,41 @@ TEST_F(CrowdedLobby, AHouseFullOfSinglesMakesRoomOnlyOnceSomeFallSilent) {
     EXPECT_EQ(get(target::enter()).status, Status::server_full);
 
     wait(11s);
+    const auto host = sit(target::host(weak_deck));
+    peer = "198.51.100.2";
+    const auto guest = sit(target::join(host.room_name, strong_deck));
+    EXPECT_EQ(poll(host).phase, Phase::playing);
+    EXPECT_EQ(poll(guest).phase, Phase::playing);
+}
+
+TEST_F(Lobby, TwoFriendsKeepTheirMatchWhileACrowdOfOneSlash32FillsTheSeats) {
+    const auto host = sit(target::host(weak_deck));
+    const auto guest = sit(target::join(host.room_name, strong_deck));
+    for (const auto& seat : {host, guest}) get(target::poll(true), seat);
+
+    for (std::size_t i = 0; i + 1 < Limits().seats; ++i) {
+        from_network_of_one_slash32(i);
+        ASSERT_EQ(get(target::host(weak_deck), enter()).status, Status::ok) << i;
+    }
+    for (const auto& seat : {host, guest}) {
+        ASSERT_EQ(get(target::poll(false), seat).status, Status::ok);
+        EXPECT_EQ(poll(seat).phase, Phase::playing);
+    }
+}
+
+TEST_F(Lobby, ANewcomerEntersHostsAndIsJoinedWhileACrowdOfOneSlash32KeepsRefreshing) {
+    std::vector<std::string> crowd;
+    for (std::size_t i = 0; i < Limits().visitors; ++i) {
+        from_network_of_one_slash32(i);
+        crowd.push_back(enter());
+    }
+    for (int round = 0; round < 2; ++round) {
+        now += 9500ms;
+        for (const std::string& visitor : crowd) get(target::lobby(), visitor);
+    }
+
+    peer = "198.51.100.1";
+    network.clear();
     const auto host = sit(target::host(weak_deck));
     peer = "198.51.100.2";
     const auto guest = sit(target::join(host.room_name, strong_deck));

@@ -12,7 +12,7 @@ const Outcome cancelled{Phase::cancelled, std::nullopt};
 /// The host has the weak deck and the client the strong one.
 class OnlineMatch : public ServiceTest {
 protected:
-    OnlineMatch() : ServiceTest({.kept_outcomes = 2}) { pair_up(); }
+    explicit OnlineMatch(Limits limits = {.kept_outcomes = 2}) : ServiceTest(limits) { pair_up(); }
 
     void pair_up(const Deck& client_deck = strong_deck) {
         seats.host = sit(target::host(weak_deck));
@@ -141,13 +141,17 @@ TEST_F(OnlineMatch, OnlyAcceptedRequestsCountAsSignsOfLife) {
     get_ready();
     const Role waiting = other(match.to_move());
     const Move move = next_move();
+    const Time last_heard = now;
     for (int second = 0; second <= protocol::absence_limit / 1s; ++second) {
         now += 1s;
-        poll(seats[match.to_move()]);
+        EXPECT_EQ(poll(seats[match.to_move()]).other_away, now - last_heard > protocol::away_after)
+            << second;
         EXPECT_EQ(send(waiting, move), Status::not_allowed);
         EXPECT_EQ(get(target::set_step("1", waiting, move), seats[waiting]).status,
                   Status::wrong_seat);
         EXPECT_EQ(get(target::pick(move.card), seats[waiting]).status, Status::not_allowed);
+        EXPECT_EQ(get(target::poll(false) + "&ready=2", seats[waiting]).status,
+                  Status::bad_request);
     }
     EXPECT_EQ(outcome(), forfeit_of(waiting));
 }
@@ -207,6 +211,29 @@ TEST_F(OnlineMatch, TheOutcomeOutlivesTheRoomButNotForEver) {
     EXPECT_EQ(outcome(), cancelled);
     now += std::chrono::days(8);
     EXPECT_EQ(outcome(), std::nullopt);
+}
+
+/// The match's two seats are all that there are.
+struct FullHouseMatch : OnlineMatch {
+    FullHouseMatch() : OnlineMatch({.seats = 2}) {}
+};
+
+TEST_F(FullHouseMatch, GivesWayToANewcomerOnlyOnceItIsOver) {
+    const auto newcomer_hosts = [&] {
+        peer = "198.51.100.1";
+        return get(target::host(weak_deck), enter()).status;
+    };
+    get_ready();
+    EXPECT_EQ(newcomer_hosts(), Status::server_full);
+
+    play(9);
+    const Role winner = leader(match).value();
+    ASSERT_EQ(poll(seats.host).phase, Phase::picking);
+    EXPECT_EQ(newcomer_hosts(), Status::server_full);
+
+    get(target::pick(captured_by(match, winner).at(0)), seats[winner]);
+    ASSERT_EQ(poll(seats[other(winner)]).phase, Phase::over);
+    EXPECT_EQ(newcomer_hosts(), Status::ok);
 }
 
 } // namespace

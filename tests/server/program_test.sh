@@ -17,7 +17,13 @@ kill -TERM "$server"
 wait "$server"
 trap - EXIT
 
-for option in --dance --listen --listen=nowhere; do
+for option in --dance --listen --listen=nowhere --listen=0.0.0.0:99999; do
     if complaint=$("$program" "$option" 2>&1); then exit 1; fi
     [[ $complaint == 'tessarim-server: '* && $complaint != *$'\n'* ]]
+done
+
+# A port out of range is named as such.
+for address in 0.0.0.0:99999 '[::1]:-1' 127.0.0.1: 8731; do
+    if complaint=$("$program" --listen "$address" 2>&1); then exit 1; fi
+    [[ $complaint == *'--listen needs a host, and a port from 1 to 65535'*"'$address'"* ]]
 done

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <sstream>
 
 #include "protocol/requests.h"
 #include "protocol/timing.h"
@@ -21,6 +22,13 @@ inline Deck deck_from(int first) {
 
 inline const Deck weak_deck = deck_from(1);
 inline const Deck strong_deck = deck_from(111);
+
+/// The first address of the `index`th /56 of 2001:db8::/32.
+inline std::string first_of_network_in_one_slash32(std::size_t index) {
+    std::ostringstream address;
+    address << std::hex << "2001:db8:" << (index >> 8) << ':' << (index & 0xff) << "00::";
+    return address.str();
+}
 
 /// A service and its clock. Every reply goes through the client's strict parser.
 class ServiceTest : public testing::Test {
@@ -48,6 +56,12 @@ protected:
     }
     RoomView poll(const protocol::Seat& seat) { return view_after(target::poll(false), seat); }
     protocol::Counts counts() { return protocol::parse_counts(get(target::status()).body).value(); }
+
+    /// Makes the client come from the `index`th /56 of one /32, as a crowd that has many.
+    void from_network_of_one_slash32(std::size_t index) {
+        peer = first_of_network_in_one_slash32(index);
+        network = peer + "/56";
+    }
 
     /// Lets time pass while these seats keep polling.
     void wait(std::chrono::seconds time, const std::vector<protocol::Seat>& present = {}) {

@@ -1,7 +1,6 @@
 #include "server/http/address.h"
 
 #include <charconv>
-#include <optional>
 
 namespace tessarim::server {
 namespace {
@@ -23,14 +22,22 @@ asio::ip::address_v6 prefix_of(const asio::ip::address_v6& address, std::size_t 
 
 } // namespace
 
-tcp::endpoint resolve_endpoint(asio::io_context& io, std::string_view address) {
+std::optional<HostAndPort> split_address(std::string_view address) {
     const std::size_t colon = address.rfind(':');
     const auto port = colon == address.npos ? std::nullopt : port_of(address.substr(colon + 1));
-    if (!port || colon == 0) throw std::runtime_error("expected HOST:PORT");
+    if (!port || colon == 0) return std::nullopt;
 
     std::string_view host = address.substr(0, colon);
     if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
-    return *tcp::resolver(io).resolve(std::string(host), std::to_string(*port)).begin();
+    return HostAndPort{host, *port};
+}
+
+tcp::endpoint resolve_endpoint(asio::io_context& io, std::string_view address) {
+    const auto split = split_address(address);
+    if (!split) throw std::runtime_error("expected HOST:PORT");
+    return *tcp::resolver(io)
+                .resolve(std::string(split->host), std::to_string(split->port))
+                .begin();
 }
 
 Peer::Peer(asio::ip::address address) {

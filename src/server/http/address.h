@@ -1,12 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "server/http/asio.h"
 
 namespace tessarim::server {
 
-/// Reads HOST:PORT, with an IPv6 host in brackets. Throws if it is none or the host is unknown.
+struct HostAndPort {
+    /// Without the brackets of an IPv6 address.
+    std::string_view host;
+    std::uint16_t port;
+};
+
+/// Reads HOST:PORT, with an IPv6 host in brackets; none if it is not that.
+std::optional<HostAndPort> split_address(std::string_view address);
+
+/// Reads HOST:PORT as `split_address` does. Throws if it is none or the host is unknown.
 tcp::endpoint resolve_endpoint(asio::io_context& io, std::string_view address);
 
 /// Whom the limits hold responsible for a request.

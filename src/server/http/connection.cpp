@@ -45,7 +45,7 @@ void write_response(const Reply& reply, bool keep_alive, std::string& response) 
 
 } // namespace
 
-Task Connection::serve(Service& service) {
+Task Connection::serve(Service& service, Holdings<Connection*>& held) {
     boost::beast::flat_buffer buffer(max_request_size);
     std::string response;
     ErrorCode error;
@@ -64,6 +64,7 @@ Task Connection::serve(Service& service) {
         write_response(reply, keep_alive, response);
         co_await asio::async_write(socket_, asio::buffer(response), into(error));
         last_served_ = Clock::now();
+        held.use(holding);
     }
 }
 

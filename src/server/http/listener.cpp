@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "server/http/connection.h"
+#include "server/tally.h"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -20,6 +21,7 @@ struct Listener::State {
     Task pause(Duration duration);
     bool has_room_for(const Peer& peer);
     void admit(Socket socket, const Peer& peer);
+    void cut_off(Connection& connection);
 
     Service& service;
     ConnectionLimits limits;
@@ -28,7 +30,8 @@ struct Listener::State {
     asio::signal_set signals{io};
     std::list<Connection> connections;
     Tally per_address;
-    Tally per_network;
+    /// By network. Those that are cut off are pinned until they end, and count until then.
+    Holdings<Connection*> holdings;
 };
 
 void Listener::State::listen(std::string_view address) {
@@ -61,7 +64,7 @@ Task Listener::State::cut_off_laggards() {
         co_await pause(limits.patience / 8);
         const Time too_long_ago = Clock::now() - limits.patience;
         for (Connection& connection : connections) {
-            if (connection.last_served() < too_long_ago) connection.cut_off();
+            if (connection.last_served() < too_long_ago) cut_off(connection);
         }
     }
 }
@@ -72,40 +75,36 @@ Task Listener::State::pause(Duration duration) {
     co_await timer.async_wait(into(ignored));
 }
 
-/// When all are taken, the network that holds the most, if that is at least two more than the
-/// newcomer's, loses the connection that it has used least lately. That one ends in a moment.
+/// When all are taken, the group of addresses that holds the most, if that is at least two more
+/// than the newcomer's, loses the connection that it has used least lately (`Holdings`). That one
+/// ends in a moment.
 bool Listener::State::has_room_for(const Peer& peer) {
     if (!peer.is_local && (per_address.of(peer.name) >= limits.connections_per_address ||
-                           per_network.of(peer.network) >= limits.connections_per_network))
+                           holdings.of(peer.network) >= limits.connections_per_network))
         return false;
     if (connections.size() < limits.connections) return true;
 
-    const std::string* crowded = nullptr;
-    std::size_t most = per_network.of(peer.network) + 1;
-    for (const auto& [network, count] : per_network.counts()) {
-        if (count > most) crowded = &network, most = count;
-    }
-    if (!crowded) return false;
-    Connection* idlest = nullptr;
-    for (Connection& connection : connections) {
-        if (connection.peer().network == *crowded && !connection.is_cut_off() &&
-            (!idlest || connection.last_served() < idlest->last_served()))
-            idlest = &connection;
-    }
-    if (idlest) idlest->cut_off();
-    return idlest != nullptr;
+    const std::optional<Connection*> idlest = holdings.victim_for(peer.network);
+    if (idlest) cut_off(**idlest);
+    return idlest.has_value();
 }
 
 void Listener::State::admit(Socket socket, const Peer& peer) {
     const auto connection = connections.emplace(connections.end(), std::move(socket), peer);
     per_address.add(peer.name);
-    per_network.add(peer.network);
+    connection->holding = holdings.add(&*connection, peer.network);
     // An exception costs its own connection and no other.
-    asio::co_spawn(io, connection->serve(service), [this, connection](std::exception_ptr) {
-        per_address.remove(connection->peer().name);
-        per_network.remove(connection->peer().network);
-        connections.erase(connection);
-    });
+    asio::co_spawn(io, connection->serve(service, holdings),
+                   [this, connection](std::exception_ptr) {
+                       per_address.remove(connection->peer().name);
+                       holdings.remove(connection->holding);
+                       connections.erase(connection);
+                   });
+}
+
+void Listener::State::cut_off(Connection& connection) {
+    connection.cut_off();
+    holdings.pin(connection.holding);
 }
 
 Listener::Listener(Service& service, std::string_view address, ConnectionLimits limits)

@@ -13,7 +13,7 @@ struct ConnectionLimits {
     std::size_t connections = 10'000;
     /// Loopback is exempt: a proxy there speaks for everybody.
     std::size_t connections_per_address = 128;
-    /// For an IPv6 /56.
+    /// For an IPv6 /56. A full house makes room from the widest crowd too (`Holdings`).
     std::size_t connections_per_network = 512;
     /// A connection that gets through no whole request in this time is closed, idle or slow.
     Duration patience = std::chrono::seconds(15);
