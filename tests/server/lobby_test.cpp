@@ -180,10 +180,7 @@ TEST_F(CrowdedLobby, ANewcomerStillEntersHostsAndIsJoined) {
     ASSERT_GE(strangers.size(), 190U);
     wait(3s, strangers);
 
-    peer = "198.51.100.1";
-    const auto host = sit(target::host(weak_deck));
-    peer = "198.51.100.2";
-    const auto guest = sit(target::join(host.room_name, strong_deck));
+    const auto [host, guest] = newcomers_pair_up();
     EXPECT_EQ(poll(host).phase, Phase::playing);
     EXPECT_EQ(poll(guest).phase, Phase::playing);
 
@@ -206,9 +203,7 @@ TEST_F(CrowdedLobby, AHouseFullOfSinglesMakesRoomOnlyOnceSomeFallSilent) {
     EXPECT_EQ(get(target::enter()).status, Status::server_full);
 
     wait(11s);
-    const auto host = sit(target::host(weak_deck));
-    peer = "198.51.100.2";
-    const auto guest = sit(target::join(host.room_name, strong_deck));
+    const auto [host, guest] = newcomers_pair_up();
     EXPECT_EQ(poll(host).phase, Phase::playing);
     EXPECT_EQ(poll(guest).phase, Phase::playing);
 }
@@ -239,11 +234,7 @@ TEST_F(Lobby, ANewcomerEntersHostsAndIsJoinedWhileACrowdOfOneSlash32KeepsRefresh
         for (const std::string& visitor : crowd) get(target::lobby(), visitor);
     }
 
-    peer = "198.51.100.1";
-    network.clear();
-    const auto host = sit(target::host(weak_deck));
-    peer = "198.51.100.2";
-    const auto guest = sit(target::join(host.room_name, strong_deck));
+    const auto [host, guest] = newcomers_pair_up();
     EXPECT_EQ(poll(host).phase, Phase::playing);
     EXPECT_EQ(poll(guest).phase, Phase::playing);
 }

@@ -63,6 +63,15 @@ protected:
         network = peer + "/56";
     }
 
+    /// Two newcomers from elsewhere: one hosts, and the other joins by the room's name.
+    std::pair<protocol::Seat, protocol::Seat> newcomers_pair_up() {
+        peer = "198.51.100.1";
+        network.clear();
+        const auto host = sit(target::host(weak_deck));
+        peer = "198.51.100.2";
+        return {host, sit(target::join(host.room_name, strong_deck))};
+    }
+
     /// Lets time pass while these seats keep polling.
     void wait(std::chrono::seconds time, const std::vector<protocol::Seat>& present = {}) {
         for (; time > 0s; --time) {
