@@ -110,7 +110,7 @@ bool SaveStore::close(const SaveFile& file) {
 
 bool SaveStore::keep_decided(std::function<void(SaveFile&)> decide) {
     decide_ = std::move(decide);
-    open();
+    open(); // for the content as it is on the disk now
     const std::error_code error = read_error_ ? read_error_
                                   : unkept_   ? unkept_
                                               : write_decided(content_.value_or(""));

@@ -63,6 +63,10 @@ Seat* Rooms::find(const SeatToken& token) {
 void Rooms::hear(Seat& seat, Time now) {
     seat.hear(now);
     holdings_.use(seat.holding);
+    unpin_when_over(seat);
+}
+
+void Rooms::unpin_when_over(Seat& seat) {
     if (seat.referee && !seat.is_under_way()) holdings_.unpin(seat.holding);
 }
 
@@ -89,7 +93,7 @@ void Rooms::sweep(Time now) {
             holdings_.remove(seat.holding);
             entry = seats_.erase(entry);
         } else {
-            if (seat.referee && !seat.is_under_way()) holdings_.unpin(seat.holding);
+            unpin_when_over(seat);
             ++entry;
         }
     }

@@ -31,6 +31,8 @@ private:
     Seat& add_seat(Visitor& visitor, const Wish& wish, Time now);
     std::optional<SeatToken> idle_seat(const std::vector<SeatToken>& spared, Time now) const;
     void drop(const SeatToken& token, Time now);
+    /// Lets a seat give way again once its match is no longer under way.
+    void unpin_when_over(Seat& seat);
     std::string unused_room_name();
     void start_waiting(Seat& seat, Time now);
     void stop_waiting(const Seat& seat);
