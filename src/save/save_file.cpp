@@ -24,6 +24,15 @@ bool is_slot_text(std::string_view text) {
     return text.empty() || (text.front() == 'c' && is_number(text.substr(1)));
 }
 
+std::optional<int> number_in(const std::string& text) {
+    const char* const end = text.data() + text.size();
+    unsigned value = 0;
+    const auto parsed = std::from_chars(text.data(), end, value);
+    if (parsed.ec != std::errc() || parsed.ptr != end || value > SaveFile::largest_number)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
 bool is_guard(const std::optional<std::string>& text) {
     const auto is_digit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
     return text && text->size() == 32 && std::ranges::all_of(*text, is_digit);
@@ -64,6 +73,11 @@ std::vector<GuardedEntry> all() {
 }
 
 } // namespace entry
+
+SaveFile::SaveFile(const std::string& text, const GuardStrings& guards)
+    : ini_(text), guards_(guards) {
+    if (ini_.has_flaws()) choose_passing_twins();
+}
 
 std::optional<int> SaveFile::check(const GuardedEntry& entry) const {
     const std::optional<int> value = stored_number(entry);
@@ -109,7 +123,7 @@ bool SaveFile::any_entry_passes() const {
 }
 
 bool SaveFile::is_whole() const {
-    return !ini_.has_repeats() && std::ranges::all_of(entry::all(), [this](const auto& entry) {
+    return !ini_.has_flaws() && std::ranges::all_of(entry::all(), [this](const auto& entry) {
         return is_readable(entry);
     }) && std::ranges::all_of(DeckSlot::all(), [this](DeckSlot slot) {
         return is_readable(slot);
@@ -117,7 +131,7 @@ bool SaveFile::is_whole() const {
 }
 
 void SaveFile::make_whole() {
-    ini_.drop_repeats();
+    ini_.drop_flaws();
     for (const GuardedEntry& entry : entry::all()) {
         if (!is_readable(entry)) guarded_write(entry, 0);
     }
@@ -140,14 +154,37 @@ bool SaveFile::is_readable(DeckSlot slot) const {
            is_slot_text(*ini_.read(slot_section, key_of(slot)));
 }
 
+void SaveFile::choose_passing_twins() {
+    for (const GuardedEntry& entry : entry::all()) {
+        choose_passing(entry.section, entry.key, [&](const std::string& text) {
+            const std::optional<int> value = number_in(text);
+            return value ? std::optional(guard_of(entry, *value)) : std::nullopt;
+        });
+    }
+    for (const DeckSlot slot : DeckSlot::all()) {
+        choose_passing(slot_section, key_of(slot),
+                       [&](const std::string& text) { return guard_of(slot, text); });
+    }
+}
+
+void SaveFile::choose_passing(
+    const char* section, const std::string& key,
+    const std::function<std::optional<std::string>(const std::string&)>& guard) {
+    const std::vector<std::string> values = ini_.read_all(section, key);
+    const std::vector<std::string> guards = ini_.read_all(guard_section, key);
+    if (values.size() < 2 && guards.size() < 2) return;
+    for (auto value = values.rbegin(); value != values.rend(); ++value) {
+        const std::optional<std::string> passing = guard(*value);
+        if (passing && std::ranges::find(guards, *passing) != guards.end()) {
+            ini_.choose(section, key, *value);
+            ini_.choose(guard_section, key, *passing);
+            return;
+        }
+    }
+}
+
 std::optional<int> SaveFile::stored_number(const GuardedEntry& entry) const {
-    const std::string text = ini_.read(entry.section, entry.key).value_or("0");
-    const char* const end = text.data() + text.size();
-    unsigned value = 0;
-    const auto parsed = std::from_chars(text.data(), end, value);
-    if (parsed.ec != std::errc() || parsed.ptr != end || value > largest_number)
-        return std::nullopt;
-    return static_cast<int>(value);
+    return number_in(ini_.read(entry.section, entry.key).value_or("0"));
 }
 
 std::string SaveFile::guard_of(const GuardedEntry& entry, int value) const {

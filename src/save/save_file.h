@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/member.h"
@@ -43,7 +44,8 @@ public:
         bool written;
     };
 
-    SaveFile(const std::string& text, const GuardStrings& guards) : ini_(text), guards_(guards) {}
+    /// Of an entry that the text holds twice, the value that passes its guard is read.
+    SaveFile(const std::string& text, const GuardStrings& guards);
 
     /// The value, if it is a whole number in range and passes its guard.
     std::optional<int> check(const GuardedEntry& entry) const;
@@ -72,6 +74,11 @@ public:
     const Ini& plain() const { return ini_; }
 
 private:
+    void choose_passing_twins();
+    /// Has the value and the guard read be the latest pair of the key's twins that passes; where
+    /// none does, the last ones stay.
+    void choose_passing(const char* section, const std::string& key,
+                        const std::function<std::optional<std::string>(const std::string&)>& guard);
     /// Whether a value is there, and a guard of the right form beside it.
     bool is_there(const char* section, const std::string& key) const;
     bool is_readable(const GuardedEntry& entry) const;

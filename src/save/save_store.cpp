@@ -164,17 +164,30 @@ void SaveStore::remove_leftovers(const SaveFile& file) const {
 }
 
 std::optional<std::filesystem::path> SaveStore::keep_damaged() {
-    const std::filesystem::path name = next_damaged_name();
-    if (disk_.link(followed(path_), name) == 0) return name;
+    const auto [name, kept] = damaged_name();
+    if (kept || disk_.link(followed(path_), name) == 0) return name;
     unkept_ = write_whole_file(disk_, name, *content_);
     if (unkept_) return std::nullopt;
     return name;
 }
 
-std::filesystem::path SaveStore::next_damaged_name() const {
+SaveStore::DamagedName SaveStore::damaged_name() const {
     for (int number = 1;; ++number) {
         const std::filesystem::path name = path_.string() + ".damaged-" + std::to_string(number);
-        if (!exists(symlink_status(name))) return name;
+        if (!exists(symlink_status(name))) return {name, false};
+        if (keeps_the_file(name)) return {name, true};
+    }
+}
+
+bool SaveStore::keeps_the_file(const std::filesystem::path& name) const {
+    std::error_code error;
+    if (!is_regular_file(symlink_status(name))) return false;
+    if (equivalent(name, followed(path_), error)) return true;
+    if (file_size(name, error) != content_->size() || error) return false;
+    try {
+        return read_file(name) == content_;
+    } catch (const std::system_error&) {
+        return false;
     }
 }
 

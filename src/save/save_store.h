@@ -51,9 +51,16 @@ public:
 private:
     void remove_leftovers(const SaveFile& file) const;
     /// Under the next free name, as a second name for the file, which needs no room, or else as a
-    /// copy. Nothing if neither can be made.
+    /// copy; or under the name that keeps it already. Nothing if neither can be made.
     std::optional<std::filesystem::path> keep_damaged();
-    std::filesystem::path next_damaged_name() const;
+    struct DamagedName {
+        std::filesystem::path name;
+        bool keeps_the_file;
+    };
+    /// The first name that is free or that keeps the file already: a repair that could not be
+    /// stored, on a full disk say, finds the same damage at the next start.
+    DamagedName damaged_name() const;
+    bool keeps_the_file(const std::filesystem::path& name) const;
     /// Beside the file that the path names, for a rename within one file system.
     std::filesystem::path decided_path() const;
     void follow_stake(const std::string& stored);

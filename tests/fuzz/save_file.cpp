@@ -28,6 +28,8 @@ void use(const std::string& bytes) {
     if (bytes.starts_with("; signed"))
         player.save.edit([&](SaveFile& file) { sign_every_value(file, player.save.guards()); });
     player.start();
+    // Whatever the file held, the game has repaired it, so that the next start finds no damage.
+    if (!player.save.read().is_whole()) std::abort();
 
     for (const ObjectId button :
          {obj_cards, obj_shop, obj_options, obj_challenge, obj_play, obj_random_play}) {

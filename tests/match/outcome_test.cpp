@@ -279,26 +279,48 @@ TEST_F(Outcome, AMatchDecidedOnADiskThatFilledIsNeverPunished) {
 }
 
 /// The disk fills as the match begins: before the first file that it writes, or after it.
+/// Whether the decided copy, the stake, or the copy alone cannot be stored, no stake is written.
 TEST_F(Outcome, AStakedMatchBeginsOnlyOnceItsDecidedCopyIsStored) {
+    const std::filesystem::path copy = save.path() / "Init.ini.decided";
+    struct Trouble {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const auto full_after = [this](int files_with_room, int files_without) {
+        return [this, files_with_room, files_without] {
+            disk.before_each_file = [this, files = 0, files_with_room, files_without]() mutable {
+                ++files;
+                disk.full = files > files_with_room && files <= files_with_room + files_without;
+            };
+        };
+    };
+    const std::vector<Trouble> troubles{
+        {"a full disk", full_after(0, 1'000), "No space left on device"},
+        {"a disk that fills after the copy", full_after(1, 1'000), "No space left on device"},
+        {"a disk that fails for the copy alone", full_after(0, 1), "No space left on device"},
+        {"a folder in the way of the copy", [&] { std::filesystem::create_directory(copy); },
+         "Is a directory"},
+    };
     start();
-    for (const int files_with_room : {0, 1}) {
+    for (const Trouble& trouble : troubles) {
         for (const bool is_level : {true, false}) {
             before = save.entries();
-            disk.before_each_file = [this, files = 0, files_with_room]() mutable {
-                disk.full = files++ >= files_with_room;
-            };
+            trouble.make();
             is_level ? start_level(Level(1)) : start_random_battle();
             wait(2);
-            EXPECT_EQ(room(), is_level ? room::levels : room::menu) << files_with_room;
-            EXPECT_EQ(dialog(), game().words.save_failed + " (No space left on device)");
-            EXPECT_FALSE(exists(save.path() / "Init.ini.decided"));
-            EXPECT_THAT(changes(), IsEmpty());
+            EXPECT_EQ(room(), is_level ? room::levels : room::menu) << trouble.name;
+            EXPECT_EQ(dialog(), game().words.save_failed + " (" + trouble.reason + ")")
+                << trouble.name;
+            EXPECT_FALSE(is_regular_file(copy)) << trouble.name;
+            EXPECT_THAT(changes(), IsEmpty()) << trouble.name;
 
             disk.before_each_file = [] {};
             disk.full = false;
+            remove(copy);
             start();
-            EXPECT_EQ(dialog(), "") << files_with_room;
-            EXPECT_THAT(changes(), IsEmpty());
+            EXPECT_EQ(dialog(), "") << trouble.name;
+            EXPECT_THAT(changes(), IsEmpty()) << trouble.name;
         }
     }
 }

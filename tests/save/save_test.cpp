@@ -205,12 +205,32 @@ TEST_F(Save, ALinkIsFollowedAndWhatIsNoSaveFileIsRefused) {
                                       save.file().string() + ": far larger than any save file")));
 }
 
-/// Each is kept in a copy beside the file, on a disk with room and on a full one. Where the disk
-/// is full and has no hard links either, nothing is written over it.
+/// Each is kept in a copy beside the file, on a disk with room and on a full one, and the file that
+/// the game repaired is whole at the next start. Where the disk has no hard links and the copy
+/// cannot be written, nothing is written over the file.
 TEST_F(Save, ADamagedFileIsKeptAsItWasAndToldTruthfullyWhateverTheDisk) {
     save.set_deck({7, 8, 9, 10, 11});
+    save.set(entry::count(CardNumber(77)), 2);
     save.set(entry::balance(), 12'345);
+    save.edit([](SaveFile& file) { write_stake(file, {Stake::Mode::random, CardNumber(77)}); });
+    const std::string staked = save.text();
+    save.edit(clear_stake);
     const std::string whole = save.text();
+    const std::string no_space = " (No space left on device)";
+    // A new game that could not be stored has no cards, and is helped to some as any would be.
+    const auto dialogs = [this] {
+        std::vector<std::string> texts;
+        for (; !dialog().empty(); answer("")) texts.push_back(dialog());
+        std::erase(texts, game().words.rescue);
+        return texts;
+    };
+    const auto in_other_letters = [&](const std::string& name, const std::string& as) {
+        std::string text = whole;
+        return text.replace(text.find(name), name.size(), as);
+    };
+    const std::string failing_balance = whole + "[value]\nm_n = 1\n";
+    std::string with_lone_crs = failing_balance;
+    std::ranges::replace(with_lone_crs, '\n', '\r');
     const test::SaveFolder elsewhere;
     struct Damage {
         const char* name;
@@ -223,23 +243,46 @@ TEST_F(Save, ADamagedFileIsKeptAsItWasAndToldTruthfullyWhateverTheDisk) {
         {"no match section", whole.substr(0, whole.find("[match]")), false},
         {"cut behind a link", whole.substr(0, whole.size() * 6 / 10), true},
         {"nothing that passes behind a link", "rubbish", true},
+        {"a key in other letters", in_other_letters("\nc7 = ", "\nC7 = "), false},
+        {"a section in other letters", in_other_letters("[owed]", "[OWED]"), false},
+        {"a passing balance, then a failing one", failing_balance, false},
+        {"the same with lone CRs as line ends", with_lone_crs, false},
+        {"the same behind a byte-order mark", "\xEF\xBB\xBF" + failing_balance, false},
+        {"cut inside the name of the card at stake",
+         staked.substr(0, staked.find("stake = random c77") + 17), false},
+    };
+    struct Ground {
+        const char* name;
+        bool full;
+        bool links;
+        /// Full for the first file that is made, with room for those after it.
+        bool full_at_first = false;
+    };
+    const std::vector<Ground> grounds{
+        {"with room", false, true},
+        {"full", true, true},
+        {"full, with no hard links", true, false},
+        {"with no hard links, full for the first file alone", false, false, true},
     };
     const std::filesystem::path copy = save.path() / "Init.ini.damaged-1";
     for (const Damage& damage : damages) {
-        for (const auto& [full, links] : {std::pair{false, true}, {true, true}, {true, false}}) {
-            const auto mode = testing::Message() << damage.name << ", full " << full;
+        for (const Ground& ground : grounds) {
+            const auto mode = testing::Message() << damage.name << ", " << ground.name;
             kill();
             for (const auto& each : std::filesystem::directory_iterator(save.path())) remove(each);
             const std::filesystem::path target =
                 damage.behind_a_link ? elsewhere.file() : save.file();
             std::ofstream(target, std::ios::binary) << damage.text;
             if (damage.behind_a_link) create_symlink(target, save.file());
-            disk.full = full;
-            disk.no_links = !links;
+            disk.full = ground.full;
+            disk.no_links = !ground.links;
+            disk.before_each_file = [&, files = 0]() mutable {
+                if (ground.full_at_first) disk.full = files++ == 0;
+            };
 
             start();
             EXPECT_EQ(is_symlink(save.file()), damage.behind_a_link) << mode;
-            if (!links) {
+            if (!ground.links) {
                 EXPECT_FALSE(exists(copy)) << mode;
                 EXPECT_THAT(dialog(), HasSubstr(game().words.save_failed)) << mode;
                 while (!dialog().empty()) answer("");
@@ -248,19 +291,23 @@ TEST_F(Save, ADamagedFileIsKeptAsItWasAndToldTruthfullyWhateverTheDisk) {
                 EXPECT_TRUE(read_file(target) == damage.text) << mode;
                 continue;
             }
-            EXPECT_TRUE(read_file(copy) == damage.text) << mode;
-            if (full) {
-                EXPECT_EQ(dialog(), game().words.save_failed + " (No space left on device)")
-                    << mode;
-                answer("");
-                EXPECT_TRUE(read_file(target) == damage.text) << mode;
-            }
             const bool nothing_passes = damage.text == "rubbish";
-            EXPECT_EQ(dialog(), nothing_passes ? game().words.save_set_aside + " Init.ini.damaged-1"
-                                               : game().words.save_repaired + ' ' + copy.string())
-                << mode;
-            EXPECT_TRUE(nothing_passes || game().wallet.money == 12'345) << mode;
-            if (full) continue;
+            std::vector<std::string> told{nothing_passes
+                                              ? game().words.save_set_aside + " Init.ini.damaged-1"
+                                              : game().words.save_repaired + ' ' + copy.string()};
+            if (ground.full) told.insert(told.begin(), game().words.save_failed + no_space);
+            // On a full disk the repair cannot be stored, so the next start finds the damage
+            // again; it tells so again, and the file is still kept under the one name. Nothing
+            // else is told: a stake that could not be believed costs nothing.
+            for (int start_on_full = 0; start_on_full < (ground.full ? 2 : 1); ++start_on_full) {
+                if (start_on_full) start();
+                EXPECT_TRUE(read_file(copy) == damage.text) << mode;
+                EXPECT_EQ(dialogs(), told) << mode;
+                EXPECT_TRUE(nothing_passes || game().wallet.money == 12'345) << mode;
+                EXPECT_FALSE(exists(save.path() / "Init.ini.damaged-2")) << mode;
+                EXPECT_TRUE(!ground.full || read_file(target) == damage.text) << mode;
+            }
+            if (ground.full) continue;
             EXPECT_TRUE(elsewhere.read().any_entry_passes() || !damage.behind_a_link) << mode;
             EXPECT_TRUE(save.passes_all_guards()) << mode;
             start();
@@ -348,7 +395,7 @@ TEST_F(Save, AnyArtSettingButZeroMeansHd) {
                                     {"hd = 5", ArtSet::hd},
                                     {"hd = x", ArtSet::hd},
                                     {"hd = 0", ArtSet::classic}}) {
-        SaveFile file(std::string("[settings]\n") + line, save.guards());
+        SaveFile file(std::string("[settings]\n") + line + '\n', save.guards());
         EXPECT_EQ(art_setting(file), art) << line;
         flip_art_setting(file);
         EXPECT_EQ(file.plain().read("settings", "hd"), art == ArtSet::hd ? "0" : "1");
