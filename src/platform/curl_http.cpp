@@ -87,9 +87,13 @@ public:
         curl_.slist_free_all(headers_);
     }
 
+    // Since the #if above, clang-format 14 takes this for a function outside a class and does not
+    // join it into one line, as later versions do; so it is left as it is for all of them.
+    // clang-format off
     CURL* handle() const {
         return easy_;
     }
+    // clang-format on
 
     /// Where the limit counts polls, this counts one; the limit is reached when both run out.
     bool has_waited_too_long(const RequestLimit& limit) {

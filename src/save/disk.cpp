@@ -130,7 +130,7 @@ std::optional<std::string> read_file(const std::filesystem::path& file, std::siz
         if (error == std::errc::no_such_file_or_directory && !is_symlink(file)) return std::nullopt;
         throw failure(error);
     }
-    struct stat status {};
+    struct stat status = {};
     if (::fstat(input.number(), &status) != 0) throw failure(last_system_error());
     if (!S_ISREG(status.st_mode)) throw failure(unfit(Unfit::not_regular));
     if (static_cast<std::size_t>(status.st_size) > longest) throw failure(unfit(Unfit::too_long));

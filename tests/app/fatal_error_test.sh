@@ -37,9 +37,12 @@ box_window() {
 }
 
 # `script` gives the game a terminal. The limit only keeps a game that waits from hanging the test.
+# timeout runs script in a process group of its own, in the background of any terminal that the
+# test was started from; given that terminal as its input, script would set its mode and read it,
+# and be stopped there. So it reads nothing, and the game still has script's terminal.
 status=0
-timeout 60 script --quiet --return --command "${run[*]@Q}" /dev/null >"$scratch/terminal" ||
-    status=$?
+timeout 60 script --quiet --return --command "${run[*]@Q}" /dev/null </dev/null \
+    >"$scratch/terminal" || status=$?
 ((status == 1)) || fail "started from a terminal, the game ended with $status rather than 1"
 says_why "$scratch/terminal" || fail "the terminal was not told why: $(cat "$scratch/terminal")"
 

@@ -7,9 +7,19 @@ set -euo pipefail
 game=$1
 driver=$2
 
-((EUID == 0)) || exit 77
+skip() {
+    echo "skipped: $1" >&2
+    exit 77
+}
+((EUID == 0)) || skip "becoming a user with no home takes root"
 user=54321
 while getent passwd "$user" >/dev/null; do ((++user)); done
+as_user() { setpriv --reuid "$user" --regid "$user" --clear-groups "$@"; }
+# A build in a folder that is closed to other users, such as a home folder, cannot be run by them.
+for program in "$game" "$driver"; do
+    as_user test -x "$program" ||
+        skip "user $user may not run $program, since it or a folder above it is closed to others"
+done
 
 started_in=$(mktemp -d)
 trap 'rm -rf "$started_in"' EXIT
@@ -18,8 +28,7 @@ cd "$started_in"
 
 for program in "$game" "$driver"; do
     name=$(basename "$program")
-    if complaint=$(setpriv --reuid "$user" --regid "$user" --clear-groups \
-        env -u HOME -u XDG_DATA_HOME "$program" --lang en 2>&1 </dev/null); then
+    if complaint=$(as_user env -u HOME -u XDG_DATA_HOME "$program" --lang en 2>&1 </dev/null); then
         echo "$name started with no home folder" >&2
         exit 1
     fi
