@@ -146,10 +146,12 @@ std::optional<SeatToken> Rooms::idle_seat(const std::vector<SeatToken>& spared, 
     return idlest;
 }
 
-/// As if it had left first. A seat whose match is under way is chosen for this only where its /48
-/// or /32 has more such seats than it may keep.
+/// As if it had left first, but a match that is being played is cancelled: the server took the
+/// seat, not its player. A seat whose match is under way is chosen for this only where its /48 or
+/// /32 has more such seats than it may keep.
 void Rooms::drop(const SeatToken& token, Time now) {
     Seat& seat = seats_.at(token);
+    if (seat.referee) seat.referee->cancel(now);
     leave(seat, now);
     holdings_.remove(seat.holding);
     seats_.erase(token);
