@@ -415,6 +415,32 @@ TEST(Throttle, AFullTableTurnsNobodyAwayAndKeepsTheWorstDebts) {
     EXPECT_FALSE(throttle.allows(0, now));
 }
 
+TEST(Throttle, AFullTableForgetsTheLeastDebtsAndLooksAtNoOther) {
+    constexpr int full = 20'000;
+    Throttle<int> throttle({1, 1h});
+    Time now{};
+    for (int key = 0; key < full; ++key) throttle.charge(key, now + key * 1ms);
+    now += full * 1ms;
+    // Charged again, it owes the most.
+    throttle.charge(1, now);
+    const std::size_t before = throttle.looked_at();
+    for (int key = full; key < full + 100; ++key) throttle.charge(key, now);
+    EXPECT_LE(throttle.looked_at() - before, 100U);
+
+    const std::pair<int, bool> allowed[] = {{0, true},     {1, false},        {2, true},
+                                            {100, true},   {101, false},      {full - 1, false},
+                                            {full, false}, {full + 99, false}};
+    for (const auto& [key, expected] : allowed)
+        EXPECT_EQ(throttle.allows(key, now), expected) << key;
+
+    // Sweeping too looks at no more than it forgets, and one more.
+    const std::size_t swept = throttle.looked_at();
+    throttle.sweep(Time{} + 1h + 10s);
+    EXPECT_LE(throttle.looked_at() - swept, 9'901U);
+    EXPECT_TRUE(throttle.allows(10'000, now));
+    EXPECT_FALSE(throttle.allows(10'001, now));
+}
+
 TEST_F(Lobby, RefusesMalformedTargets) {
     const std::string visitor = enter();
     const std::string queries[] = {"",
