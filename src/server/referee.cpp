@@ -50,6 +50,10 @@ void Referee::leave(Role seat, Time now) {
     if (is_in(Phase::picking) && outcome_.result->winner == seat) award_strongest(now);
 }
 
+void Referee::cancel(Time now) {
+    if (is_in(Phase::playing)) enter(Phase::cancelled, std::nullopt, now);
+}
+
 bool Referee::is_away(Role seat, Time now) const {
     return now - heard_[seat] > protocol::away_after;
 }

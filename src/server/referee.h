@@ -24,6 +24,8 @@ public:
     void play(Role seat, Move move, Time now);
     void pick(Role seat, CardIndex card, Time now);
     void leave(Role seat, Time now);
+    /// Ends a match that is being played without a result, as when the server took a seat.
+    void cancel(Time now);
 
     const protocol::Match& match() const { return match_; }
     const protocol::Outcome& outcome() const { return outcome_; }

@@ -18,6 +18,7 @@ Rooms::Rooms(const Limits& limits, Dice& dice, Matches& matches)
     : limits_(limits),
       dice_(dice),
       matches_(matches),
+      holdings_({limits.seats, limits.seats_kept_per_slash48, limits.seats_kept_per_slash32}),
       seats_taken_(limits.seats_per_address),
       seats_taken_by_network_(limits.seats_per_network),
       wrong_guesses_(limits.wrong_guesses_per_address),
@@ -145,9 +146,12 @@ std::optional<SeatToken> Rooms::idle_seat(const std::vector<SeatToken>& spared, 
     return idlest;
 }
 
-/// As if it had left first. A seat whose match is under way is never chosen for this.
+/// As if it had left first, but a match that is being played is cancelled: the server took the
+/// seat, not its player. A seat whose match is under way is chosen for this only where its /48 or
+/// /32 has more such seats than it may keep.
 void Rooms::drop(const SeatToken& token, Time now) {
     Seat& seat = seats_.at(token);
+    if (seat.referee) seat.referee->cancel(now);
     leave(seat, now);
     holdings_.remove(seat.holding);
     seats_.erase(token);
@@ -184,7 +188,8 @@ void Rooms::pair(Seat& host, Seat& client, Time now) {
     client.room_name = host.room_name;
     client.hc = Role::client;
     host.referee = client.referee = referee;
-    // Until the match is decided, a crowd can take neither seat from its player.
+    // Until the match is decided, a crowd can take neither seat from its player, unless the
+    // player's /48 or /32 already has as many kept as it may.
     holdings_.pin(host.holding);
     holdings_.pin(client.holding);
 }

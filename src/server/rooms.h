@@ -45,7 +45,7 @@ private:
     /// The hosts that wait for a guest. Only these can be found by a room's name.
     std::unordered_map<std::string, Seat*> hosts_;
     Search search_;
-    /// By network, with those whose match is under way pinned.
+    /// By network, with those whose match is under way pinned, as many as each /48 and /32 may.
     Holdings<SeatToken> holdings_;
     Throttle<std::string> seats_taken_;
     Throttle<std::string> seats_taken_by_network_;

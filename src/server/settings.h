@@ -25,6 +25,10 @@ struct Limits {
     std::size_t visitors_per_network = 256;
     /// Must stay well below the 90,000 names that a room can have.
     std::size_t seats = 20'000;
+    /// Of the seats whose match is under way, so many of one IPv6 /48, and of one /32, never give
+    /// way to a newcomer; the rest may. So a crowd that pairs with itself cannot keep the table.
+    std::size_t seats_kept_per_slash48 = 1'000;
+    std::size_t seats_kept_per_slash32 = 4'000;
     std::size_t kept_outcomes = 100'000;
 
     Rate seats_per_address{30, std::chrono::seconds(2)};

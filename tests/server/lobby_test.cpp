@@ -239,6 +239,146 @@ TEST_F(Lobby, ANewcomerEntersHostsAndIsJoinedWhileACrowdOfOneSlash32KeepsRefresh
     EXPECT_EQ(poll(guest).phase, Phase::playing);
 }
 
+/// The address and the network of the `address`th /64 of a crowd's `network`th /56.
+using Member = std::pair<std::string, std::string>;
+
+Member in_one_slash48(std::size_t network, std::size_t address) {
+    std::ostringstream in;
+    in << std::hex << "2001:db8:1:" << (network << 8 | address) << "::";
+    std::ostringstream whole;
+    whole << std::hex << "2001:db8:1:" << (network << 8) << "::/56";
+    return {in.str(), whole.str()};
+}
+
+/// Each /56 in a /48 of its own.
+Member in_one_slash32(std::size_t network, std::size_t address) {
+    std::ostringstream in;
+    in << std::hex << "2001:db8:" << network + 1 << ':' << address << "::";
+    std::ostringstream whole;
+    whole << std::hex << "2001:db8:" << network + 1 << "::/56";
+    return {in.str(), whole.str()};
+}
+
+struct CrowdShape {
+    const char* name;
+    Member (*member)(std::size_t network, std::size_t address);
+};
+
+void PrintTo(const CrowdShape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+/// A crowd that hosts and joins its own rooms as fast as the server lets it, from 667 /64s in 167
+/// /56s, and keeps every seat that it gets by polling. Two newcomers from elsewhere must still
+/// find a match within 3 s, time after time.
+class ACrowdThatPairsWithItself : public ServiceTest,
+                                  public testing::WithParamInterface<CrowdShape> {
+protected:
+    struct Stranger {
+        std::string address, network, host, guest;
+    };
+
+    ACrowdThatPairsWithItself() {
+        for (std::size_t i = 0; i < 667; ++i) {
+            std::tie(peer, network) = GetParam().member(i / 4, i % 4);
+            crowd.push_back({peer, network, enter(), enter()});
+        }
+    }
+
+    void pair_as_fast_as_allowed() {
+        for (const Stranger& stranger : crowd) {
+            peer = stranger.address;
+            network = stranger.network;
+            for (;;) {
+                if (!waiting) {
+                    const Reply reply = get(target::host(weak_deck), stranger.host);
+                    if (reply.status != Status::ok) break;
+                    waiting = protocol::parse_seat(reply.body).value();
+                    continue;
+                }
+                const Reply reply =
+                    get(target::join(waiting->room_name, weak_deck), stranger.guest);
+                if (reply.status == Status::not_found) waiting.reset();
+                if (reply.status != Status::ok) break;
+                for (const auto& seat : {*waiting, protocol::parse_seat(reply.body).value()}) {
+                    get(target::poll(true), seat);
+                    seats.push_back(seat);
+                }
+                waiting.reset();
+            }
+        }
+    }
+
+    /// A second in which the honest seats poll first, and then the crowd all of its own.
+    void second_passes() {
+        now += 1s;
+        for (const protocol::Seat& seat : honest) get(target::poll(false), seat);
+        std::erase_if(seats, [&](const protocol::Seat& seat) {
+            return get(target::poll(false), seat).status != Status::ok;
+        });
+        if (waiting && get(target::poll(false), *waiting).status != Status::ok) waiting.reset();
+        pair_as_fast_as_allowed();
+    }
+
+    /// Whether two newcomers from elsewhere host and are joined within 3 s, while the crowd goes
+    /// on.
+    bool newcomers_pair_up_in_time() {
+        peer = "198.51.100.10";
+        network.clear();
+        const std::string hosting = enter(), joining = enter();
+        std::optional<protocol::Seat> host, guest;
+        for (const Time start = now; now - start <= 3s; second_passes()) {
+            peer = "198.51.100.10";
+            network.clear();
+            if (!host) {
+                const Reply reply = get(target::host(weak_deck), hosting);
+                if (reply.status != Status::ok) continue;
+                host = protocol::parse_seat(reply.body).value();
+                honest.push_back(*host);
+            }
+            peer = "198.51.100.11";
+            const Reply reply = get(target::join(host->room_name, strong_deck), joining);
+            if (reply.status != Status::ok) continue;
+            guest = protocol::parse_seat(reply.body).value();
+            honest.push_back(*guest);
+            for (const auto& seat : {*host, *guest}) get(target::poll(true), seat);
+            return poll(*host).phase == Phase::playing;
+        }
+        return false;
+    }
+
+    std::vector<Stranger> crowd;
+    std::vector<protocol::Seat> seats;
+    std::optional<protocol::Seat> waiting;
+    /// Those of the newcomers, and any other that polls as a player would.
+    std::vector<protocol::Seat> honest;
+};
+
+TEST_P(ACrowdThatPairsWithItself, NeverKeepsANewcomerFromAMatch) {
+    const auto [playing_host, playing_guest] = newcomers_pair_up();
+    for (const auto& seat : {playing_host, playing_guest}) get(target::poll(true), seat);
+    // A household of the crowd's own /48 or /32, whose host waits for a friend.
+    std::tie(peer, network) = GetParam().member(0xff, 0);
+    const auto neighbour = sit(target::host(weak_deck));
+    honest = {neighbour, playing_host, playing_guest};
+
+    pair_as_fast_as_allowed();
+    ASSERT_GE(seats.size(), Limits().seats * 9 / 10);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(newcomers_pair_up_in_time()) << round;
+        second_passes();
+    }
+    EXPECT_EQ(poll(playing_host).phase, Phase::playing);
+    EXPECT_EQ(poll(playing_guest).phase, Phase::playing);
+    ASSERT_EQ(get(target::poll(false), neighbour).status, Status::ok);
+    EXPECT_EQ(poll(neighbour).phase, Phase::waiting);
+}
+
+const CrowdShape crowd_shapes[] = {{"FromOneSlash48", &in_one_slash48},
+                                   {"FromTheSlash48sOfOneSlash32", &in_one_slash32}};
+INSTANTIATE_TEST_SUITE_P(Lobby, ACrowdThatPairsWithItself, testing::ValuesIn(crowd_shapes),
+                         [](const auto& shape) { return std::string(shape.param.name); });
+
 TEST_F(Lobby, AnIPv6NetworkCountsAsOneHolder) {
     const Limits limits;
     const auto from = [&](const std::string& network_prefix, std::size_t subnet) {
@@ -273,6 +413,32 @@ TEST(Throttle, AFullTableTurnsNobodyAwayAndKeepsTheWorstDebts) {
     EXPECT_TRUE(throttle.allows(-1, now));
     throttle.charge(-1, now);
     EXPECT_FALSE(throttle.allows(0, now));
+}
+
+TEST(Throttle, AFullTableForgetsTheLeastDebtsAndLooksAtNoOther) {
+    constexpr int full = 20'000;
+    Throttle<int> throttle({1, 1h});
+    Time now{};
+    for (int key = 0; key < full; ++key) throttle.charge(key, now + key * 1ms);
+    now += full * 1ms;
+    // Charged again, it owes the most.
+    throttle.charge(1, now);
+    const std::size_t before = throttle.looked_at();
+    for (int key = full; key < full + 100; ++key) throttle.charge(key, now);
+    EXPECT_LE(throttle.looked_at() - before, 100U);
+
+    const std::pair<int, bool> allowed[] = {{0, true},     {1, false},        {2, true},
+                                            {100, true},   {101, false},      {full - 1, false},
+                                            {full, false}, {full + 99, false}};
+    for (const auto& [key, expected] : allowed)
+        EXPECT_EQ(throttle.allows(key, now), expected) << key;
+
+    // Sweeping too looks at no more than it forgets, and one more.
+    const std::size_t swept = throttle.looked_at();
+    throttle.sweep(Time{} + 1h + 10s);
+    EXPECT_LE(throttle.looked_at() - swept, 9'901U);
+    EXPECT_TRUE(throttle.allows(10'000, now));
+    EXPECT_FALSE(throttle.allows(10'001, now));
 }
 
 TEST_F(Lobby, RefusesMalformedTargets) {

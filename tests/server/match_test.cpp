@@ -236,5 +236,29 @@ TEST_F(FullHouseMatch, GivesWayToANewcomerOnlyOnceItIsOver) {
     EXPECT_EQ(newcomer_hosts(), Status::ok);
 }
 
+/// Room for two matches, and none of a /48 kept from a newcomer.
+struct FullHouseMatchOfSlash48s : OnlineMatch {
+    FullHouseMatchOfSlash48s() : OnlineMatch({.seats = 4, .seats_kept_per_slash48 = 0}) {}
+};
+
+TEST_F(FullHouseMatchOfSlash48s, AMatchThatGivesWayIsCancelledAndCostsNobodyACard) {
+    get_ready();
+    const PerRole<protocol::Seat> kept = seats;
+    peer = "2001:db8:1:100::";
+    network = "2001:db8:1:100::/56";
+    pair_up();
+    get_ready();
+    play(2);
+    for (const auto& seat : {seats.host, seats.client}) poll(seat);
+
+    peer = "198.51.100.1";
+    network.clear();
+    EXPECT_EQ(get(target::host(weak_deck), enter()).status, Status::ok);
+    EXPECT_EQ(get(target::poll(false), seats.host).status, Status::unknown_token);
+    EXPECT_EQ(poll(seats.client).phase, Phase::cancelled);
+    EXPECT_EQ(outcome(), cancelled);
+    for (const auto& seat : {kept.host, kept.client}) EXPECT_EQ(poll(seat).phase, Phase::playing);
+}
+
 } // namespace
 } // namespace tessarim::server
