@@ -7,7 +7,6 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
-#include <set>
 #include <string_view>
 
 namespace tessarim {
@@ -25,49 +24,45 @@ bool cut_off_unended(std::string& text) {
     return true;
 }
 
-/// What the parser reads of the text, with every value of a key that comes twice.
-struct Reading {
+/// The parser itself finds the twins, so that they are read with its line ends, its names and
+/// its comments: it is given the text with every value of a key kept.
+struct Twins {
     bool sections_repeat = false;
-    std::map<std::pair<std::string, std::string>, std::vector<std::string>> twins;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> keys;
 };
 
-/// The parser itself finds the twins, so that they are read with its line ends, its names and
-/// its comments.
-Reading twins_in(const std::string& text) {
-    Parser every(false, /*a_bMultiKey=*/true);
-    every.LoadData(text);
-    struct Line {
-        int order;
-        std::string_view section;
-        std::string_view key;
-        const char* value;
-    };
-    std::vector<Line> lines;
+Twins twins_in(const Parser& every) {
+    Twins twins;
+    // Each key in the order in which the text holds it, by the number of its section.
+    std::vector<std::pair<int, int>> order;
     Parser::TNamesDepend sections;
     every.GetAllSections(sections);
+    int number = 0;
     for (const auto& section : sections) {
-        for (const auto& [key, value] : *every.GetSection(section.pItem))
-            lines.push_back({key.nOrder, section.pItem, key.pItem, value});
-    }
-    std::ranges::sort(lines, {}, &Line::order);
-
-    Reading reading;
-    std::map<std::pair<std::string_view, std::string_view>, std::vector<std::string>> values;
-    std::set<std::string_view> sections_before;
-    std::optional<std::string_view> section;
-    for (const Line& line : lines) {
-        if (line.section != section) {
-            if (section) sections_before.insert(*section);
-            reading.sections_repeat |= sections_before.contains(line.section);
-            section = line.section;
+        const Parser::TKeyVal& keys = *every.GetSection(section.pItem);
+        for (auto key = keys.begin(); key != keys.end(); ++key) {
+            order.emplace_back(key->first.nOrder, number);
+            // Equal keys stand together, in the order of the text.
+            if (key != keys.begin() &&
+                std::string_view(std::prev(key)->first.pItem) == key->first.pItem)
+                continue;
+            const auto [first, last] = keys.equal_range(key->first);
+            if (std::next(first) == last) continue;
+            std::vector<std::string>& values = twins.keys[{section.pItem, key->first.pItem}];
+            for (auto each = first; each != last; ++each) values.emplace_back(each->second);
         }
-        values[{line.section, line.key}].emplace_back(line.value);
+        ++number;
     }
-    for (auto& [name, all] : values) {
-        if (all.size() > 1)
-            reading.twins.emplace(std::pair(name.first, name.second), std::move(all));
+    std::ranges::sort(order);
+    std::vector<bool> left(sections.size());
+    for (std::size_t line = 1; line < order.size(); ++line) {
+        const int section = order[line].second;
+        const int before = order[line - 1].second;
+        if (section == before) continue;
+        left[static_cast<std::size_t>(before)] = true;
+        twins.sections_repeat |= left[static_cast<std::size_t>(section)];
     }
-    return reading;
+    return twins;
 }
 
 } // namespace
@@ -79,10 +74,17 @@ Ini::Ini(const std::string& text) : parsed_(std::make_unique<Parsed>()) {
     std::string readable = text;
     std::ranges::replace(readable, '\0', '\n');
     has_flaws_ = cut_off_unended(readable);
+    parsed_->SetMultiKey(true);
     parsed_->LoadData(readable);
-    Reading reading = twins_in(readable);
-    has_flaws_ |= reading.sections_repeat || !reading.twins.empty();
-    twins_ = std::move(reading.twins);
+    Twins twins = twins_in(*parsed_);
+    // Then each key holds its last value, in the place of its first, as it would have had the
+    // parser kept one value a key from the start.
+    for (const auto& [name, values] : twins.keys)
+        parsed_->SetValue(name.first.c_str(), name.second.c_str(), values.back().c_str(), nullptr,
+                          true);
+    parsed_->SetMultiKey(false);
+    has_flaws_ |= twins.sections_repeat || !twins.keys.empty();
+    twins_ = std::move(twins.keys);
 }
 
 Ini::~Ini() = default;
