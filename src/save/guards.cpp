@@ -16,8 +16,7 @@ GuardStrings load_guard_strings(const std::filesystem::path& file) {
     const std::optional<std::string> content = read_file(file);
     if (!content) throw std::runtime_error("cannot find " + file.string());
 
-    // Unlike the save file, which the game writes, this one may end without a line end.
-    const Ini ini(*content + '\n');
+    const Ini ini(*content);
     const auto read = [&](const std::string& key, std::size_t letters) {
         const auto is_letter = [](char c) {
             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

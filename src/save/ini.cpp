@@ -14,16 +14,6 @@ namespace {
 
 using Parser = CSimpleIniCaseA;
 
-/// Ends the text after its last line end, as the parser tells them. The game ends every line
-/// that it writes, so a line with no end was cut, and nothing in it can be believed.
-bool cut_off_unended(std::string& text) {
-    const std::size_t end = text.find_last_of("\r\n");
-    const std::size_t whole = end == std::string::npos ? 0 : end + 1;
-    if (whole == text.size()) return false;
-    text.resize(whole);
-    return true;
-}
-
 /// The parser itself finds the twins, so that they are read with its line ends, its names and
 /// its comments: it is given the text with every value of a key kept.
 struct Twins {
@@ -73,7 +63,6 @@ Ini::Ini(const std::string& text) : parsed_(std::make_unique<Parsed>()) {
     // The parser would stop at a zero byte, and every entry after it would be lost.
     std::string readable = text;
     std::ranges::replace(readable, '\0', '\n');
-    has_flaws_ = cut_off_unended(readable);
     parsed_->SetMultiKey(true);
     parsed_->LoadData(readable);
     Twins twins = twins_in(*parsed_);
@@ -83,7 +72,7 @@ Ini::Ini(const std::string& text) : parsed_(std::make_unique<Parsed>()) {
         parsed_->SetValue(name.first.c_str(), name.second.c_str(), values.back().c_str(), nullptr,
                           true);
     parsed_->SetMultiKey(false);
-    has_flaws_ |= twins.sections_repeat || !twins.keys.empty();
+    has_flaws_ = twins.sections_repeat || !twins.keys.empty();
     twins_ = std::move(twins.keys);
 }
 

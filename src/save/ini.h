@@ -27,8 +27,7 @@ public:
     /// Whether a write has made a difference.
     bool is_changed() const { return changed_; }
     /// Whether the text is unlike any that the game writes: a section, or a key within one, came
-    /// twice, or the last line had no end. Of twins only one is read, and nothing of a line that
-    /// was cut; the next text would hold what is read alone.
+    /// twice. Of twins only one is read; the next text would hold that one alone.
     bool has_flaws() const { return has_flaws_; }
     /// Has the next text be written, with what is read.
     void drop_flaws() {

@@ -100,6 +100,22 @@ void SaveFile::guarded_write(const GuardedEntry& entry, int value) {
     ini_.write(guard_section, entry.key, guard_of(entry, value));
 }
 
+std::optional<std::string> SaveFile::check_text(const GuardedEntry& entry) const {
+    const std::optional<std::string> text = ini_.read(entry.section, entry.key);
+    if (text && ini_.read(guard_section, entry.key) == guard_of(entry, *text)) return text;
+    return std::nullopt;
+}
+
+void SaveFile::guarded_write_text(const GuardedEntry& entry, const std::string& text) {
+    ini_.write(entry.section, entry.key, text);
+    ini_.write(guard_section, entry.key, guard_of(entry, text));
+}
+
+bool SaveFile::has_damaged_guard(const GuardedEntry& entry) const {
+    const std::optional<std::string> guard = ini_.read(guard_section, entry.key);
+    return guard && !is_guard(guard);
+}
+
 std::optional<std::string> SaveFile::check(DeckSlot slot) const {
     const std::string text = ini_.read(slot_section, key_of(slot)).value_or("");
     if (ini_.read(guard_section, key_of(slot)) == guard_of(slot, text)) return text;
@@ -187,8 +203,12 @@ std::optional<int> SaveFile::stored_number(const GuardedEntry& entry) const {
     return number_in(ini_.read(entry.section, entry.key).value_or("0"));
 }
 
+std::string SaveFile::guard_of(const GuardedEntry& entry, const std::string& text) const {
+    return md5_hex(guards_.*entry.guard_string + entry.key_part + text);
+}
+
 std::string SaveFile::guard_of(const GuardedEntry& entry, int value) const {
-    return md5_hex(guards_.*entry.guard_string + entry.key_part + std::to_string(value));
+    return guard_of(entry, std::to_string(value));
 }
 
 std::string SaveFile::guard_of(DeckSlot slot, const std::string& text) const {

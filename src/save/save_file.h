@@ -55,6 +55,12 @@ public:
     /// Writes the value with a fresh guard, whatever was there.
     void guarded_write(const GuardedEntry& entry, int value);
 
+    /// The text of an entry whose value is no number, if it passes its guard.
+    std::optional<std::string> check_text(const GuardedEntry& entry) const;
+    void guarded_write_text(const GuardedEntry& entry, const std::string& text);
+    /// Whether the entry's guard is there but of the wrong form, as only damage leaves it.
+    bool has_damaged_guard(const GuardedEntry& entry) const;
+
     /// The slot's text, if it passes its guard.
     std::optional<std::string> check(DeckSlot slot) const;
     /// The card that a slot names, whether or not it passes.
@@ -84,6 +90,7 @@ private:
     bool is_readable(const GuardedEntry& entry) const;
     bool is_readable(DeckSlot slot) const;
     std::optional<int> stored_number(const GuardedEntry& entry) const;
+    std::string guard_of(const GuardedEntry& entry, const std::string& text) const;
     std::string guard_of(const GuardedEntry& entry, int value) const;
     std::string guard_of(DeckSlot slot, const std::string& text) const;
 

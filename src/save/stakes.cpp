@@ -12,6 +12,13 @@ constexpr const char* section = "match";
 /// In the order of Stake::Mode.
 constexpr std::array<std::string_view, 3> mode_names{"level", "random", "online"};
 
+/// The one entry that can cost a card at the start has a guard over its mode and its card, so that
+/// an edit of either takes nothing. Of its twins the last is read, as of an unguarded entry, so a
+/// stake that was written and then cleared takes nothing either.
+GuardedEntry stake_entry() {
+    return {section, "stake", &GuardStrings::money, "stake"};
+}
+
 /// "stake = level c12", "claim = 1 <receipt> c3,c12 c5": a claim lists the cards that the player
 /// may win and those that it may lose, or "-" for none.
 std::istringstream words_of(const SaveFile& file, const char* key) {
@@ -39,36 +46,39 @@ std::optional<std::vector<CardNumber>> cards_in(const std::string& list) {
     return cards;
 }
 
-} // namespace
-
-void write_stake(SaveFile& file, Stake stake) {
-    const std::string mode(mode_names[static_cast<std::size_t>(stake.mode)]);
-    file.plain().write(section, "stake", mode + ' ' + card_key(stake.card));
-}
-
-std::optional<Stake> read_stake(const SaveFile& file) {
+/// "stake = level c12", whether or not it passes its guard.
+std::optional<Stake> stake_in(const std::string& words) {
     std::string mode;
     std::string key;
-    words_of(file, "stake") >> mode >> key;
+    std::istringstream(words) >> mode >> key;
     const auto name = std::ranges::find(mode_names, mode);
     const auto card = card_of_key(key);
     if (name == mode_names.end() || !card) return std::nullopt;
     return Stake{static_cast<Stake::Mode>(name - mode_names.begin()), *card};
 }
 
+} // namespace
+
+void write_stake(SaveFile& file, Stake stake) {
+    const std::string mode(mode_names[static_cast<std::size_t>(stake.mode)]);
+    file.guarded_write_text(stake_entry(), mode + ' ' + card_key(stake.card));
+}
+
+std::optional<Stake> read_stake(const SaveFile& file) {
+    const std::optional<std::string> words = file.check_text(stake_entry());
+    return words ? stake_in(*words) : std::nullopt;
+}
+
 void clear_stake(SaveFile& file) {
-    file.plain().write(section, "stake", "");
+    file.guarded_write_text(stake_entry(), "");
 }
 
 std::optional<Stake> collect_stake(SaveFile& file) {
     const std::optional<Stake> stake = read_stake(file);
-    if (!stake) return std::nullopt;
-    if (stake->mode == Stake::Mode::random) {
-        take_from_collection(file, stake->card);
-    } else {
-        take_from_deck(file, stake->card);
-    }
-    clear_stake(file);
+    if (stake && stake->mode == Stake::Mode::random) take_from_collection(file, stake->card);
+    if (stake && stake->mode != Stake::Mode::random) take_from_deck(file, stake->card);
+    // One that fails its guard is no stake of a match that was left, and is gone as well.
+    if (!file.plain().read(section, "stake").value_or("").empty()) clear_stake(file);
     return stake;
 }
 
@@ -103,8 +113,10 @@ bool is_none_or_readable(const SaveFile& file, const char* key, bool readable) {
     return words && (words->empty() || readable);
 }
 
+/// An earlier version wrote no guard, so only one of the wrong form is damage.
 bool has_whole_stake(const SaveFile& file) {
-    return is_none_or_readable(file, "stake", read_stake(file).has_value());
+    const bool readable = stake_in(file.plain().read(section, "stake").value_or("")).has_value();
+    return is_none_or_readable(file, "stake", readable) && !file.has_damaged_guard(stake_entry());
 }
 
 bool has_whole_claim(const SaveFile& file) {

@@ -250,6 +250,66 @@ TEST_F(Outcome, AKillInMidMatchCostsOneCardOfTheHandOnce) {
     EXPECT_THAT(changes(), IsEmpty());
 }
 
+/// A stake is believed by its guard alone. One whose guard is damaged is told and kept like any
+/// damaged entry.
+TEST_F(Outcome, AStakeThatFailsItsGuardTakesNothing) {
+    save.set_deck({31, 32, 33, 34, 35});
+    struct Edit {
+        const char* name;
+        std::function<void(std::string&, const std::string& line, const std::string& guard)> make;
+        bool damaged;
+    };
+    const auto replace = [](std::string& text, const std::string& what, const std::string& with) {
+        text.replace(text.find(what), what.size(), with);
+    };
+    const std::vector<Edit> edits{
+        {"its card changed by a byte to another of the deck",
+         [&](std::string& text, const std::string& line, const std::string&) {
+             std::string other = line;
+             other.back() = other.back() == '1' ? '2' : '1';
+             replace(text, line, other);
+         },
+         false},
+        {"its guard gone, as an earlier version wrote it",
+         [&](std::string& text, const std::string&, const std::string& guard) {
+             replace(text, "\nstake = " + guard + '\n', "\n");
+         },
+         false},
+        {"cleared after it, in the same section",
+         [&](std::string& text, const std::string& line, const std::string&) {
+             replace(text, line + '\n', line + "\nstake = \n");
+         },
+         true},
+        {"its guard cut short",
+         [&](std::string& text, const std::string&, const std::string& guard) {
+             replace(text, "\nstake = " + guard, "\nstake = " + guard.substr(0, 20));
+         },
+         true},
+    };
+    for (const Edit& edit : edits) {
+        start();
+        before = save.entries();
+        start_level(Level(1));
+        kill();
+        std::string text = save.text();
+        const std::string line = "stake = " + *save.read().plain().read("match", "stake");
+        ASSERT_TRUE(line.starts_with("stake = level c3")) << line;
+        edit.make(text, line, save.read().plain().read("key", "stake").value_or(""));
+        save.set_text(text);
+
+        start();
+        EXPECT_EQ(dialog(), edit.damaged ? game().words.save_repaired + ' ' +
+                                               (save.path() / "Init.ini.damaged-1").string()
+                                         : "")
+            << edit.name;
+        EXPECT_EQ(match().set, deck_of({31, 32, 33, 34, 35})) << edit.name;
+        EXPECT_THAT(changes(), IsEmpty()) << edit.name;
+        EXPECT_EQ(exists(save.path() / "Init.ini.damaged-1"), edit.damaged) << edit.name;
+        kill();
+        remove(save.path() / "Init.ini.damaged-1");
+    }
+}
+
 TEST_F(Outcome, AKillOnceItIsDecidedIsNeitherPunishedNorAWayOut) {
     reach_in_level(Owner::opponent, 30);
     start();

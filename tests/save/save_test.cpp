@@ -176,6 +176,56 @@ TEST_F(Save, APartlyDamagedFileIsKeptAsItWasAndTold) {
     EXPECT_EQ(dialog(), "");
 }
 
+/// Editors may leave out the final line end, or write CRLF without the last one. That is no damage:
+/// the last line counts as any other, be it a claim, a deck slot or an option.
+TEST_F(Save, AFileWithNoFinalLineEndIsReadWholeAndSilently) {
+    save.set_deck({7, 8, 9, 10, 11});
+    const Claim claim{1, std::string(32, 'a'), Prospects{{CardNumber(3)}, {CardNumber(8)}}};
+    save.edit([&](SaveFile& file) {
+        write_claim(file, claim);
+        save_switch(file, training_switch, true);
+    });
+    const std::string whole = save.text();
+    const auto with_settings_last = [&](const std::string& slot_first) {
+        std::string text = whole;
+        const std::size_t begin = text.find("[settings]\n");
+        const std::size_t end = text.find("\n[", begin) + 1;
+        std::string settings = text.substr(begin, end - begin);
+        text.erase(begin, end - begin);
+        if (!slot_first.empty()) {
+            settings.erase(settings.find(slot_first), slot_first.size());
+            settings.insert(std::string("[settings]\n").size(), slot_first);
+        }
+        return text + settings;
+    };
+    ASSERT_TRUE(whole.ends_with("\nclaim = 1 " + claim.receipt + " c3 c8\n"));
+    const std::vector<std::pair<const char*, std::string>> lasts{
+        {"a claim", whole},
+        {"an option", with_settings_last("")},
+        {"a deck slot", with_settings_last("training = 1\n")},
+    };
+    for (const auto& [last, text] : lasts) {
+        std::string with_crlf;
+        for (const char c : text) with_crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        for (const std::string& unended :
+             {text.substr(0, text.size() - 1), with_crlf.substr(0, with_crlf.size() - 2)}) {
+            const auto mode = testing::Message()
+                              << last << (unended.find('\r') == unended.npos ? "" : ", CRLF");
+            kill();
+            save.set_text(unended);
+            start();
+            wait(10);
+            EXPECT_EQ(dialog(), "") << mode;
+            EXPECT_FALSE(exists(save.path() / "Init.ini.damaged-1")) << mode;
+            EXPECT_TRUE(save.text() == unended) << mode;
+            EXPECT_EQ(match().set, deck_of({7, 8, 9, 10, 11})) << mode;
+            EXPECT_TRUE(game().settings.training_on) << mode;
+            const std::optional<Claim> kept = read_claim(save.read());
+            EXPECT_TRUE(kept && kept->prospects == claim.prospects) << mode;
+        }
+    }
+}
+
 TEST_F(Save, ALinkIsFollowedAndWhatIsNoSaveFileIsRefused) {
     const test::SaveFolder elsewhere;
     save.set(entry::balance(), 300);
@@ -388,6 +438,30 @@ TEST_F(Save, ADecidedCopyThatCannotBeRewrittenIsKept) {
     disk.full = true;
     EXPECT_TRUE(store.store_decided());
     EXPECT_FALSE(read_stake(save.read()));
+}
+
+/// The stake's guard covers its mode and its card, so no edit of a byte chooses another card to
+/// lose.
+TEST_F(Save, NoOneByteEditOfTheStakeTakesAnotherCard) {
+    SaveFile staked("", save.guards());
+    const Deck deck = deck_of({31, 32, 33, 34, 35});
+    for (const DeckSlot slot : DeckSlot::all()) staked.guarded_write(slot, deck[slot]);
+    write_stake(staked, {Stake::Mode::level, CardNumber(33)});
+    const std::string text = staked.plain().text();
+    const std::size_t line = text.find("stake = level c33\n");
+    ASSERT_NE(line, text.npos);
+    Deck without_the_stake = deck;
+    without_the_stake[DeckSlot(3)].reset();
+    for (std::size_t at = line; at < line + 17; ++at) {
+        for (int byte = 0; byte < 256; ++byte) {
+            std::string edited = text;
+            edited[at] = static_cast<char>(byte);
+            SaveFile file(edited, save.guards());
+            collect_stake(file);
+            const Deck left = load_deck(file);
+            EXPECT_TRUE(left == deck || left == without_the_stake) << at - line << ": " << byte;
+        }
+    }
 }
 
 TEST_F(Save, AnyArtSettingButZeroMeansHd) {
