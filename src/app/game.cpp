@@ -53,6 +53,10 @@ Game::Game(const Options& options, Services services, Disk& disk)
     runtime_.rooms.enter_pending(runtime_.world);
 }
 
+void Game::close() {
+    save_.store_owed();
+}
+
 void Game::follow_display() {
     const Size display = runtime_.graphics.display_size();
     if (display == fitted_display_) return;

@@ -21,6 +21,8 @@ public:
 
     /// Fits the camera to the display if its size has changed.
     void follow_display();
+    /// Before the game is closed: stores what it still owes the save file.
+    void close();
 
 private:
     void define_objects();

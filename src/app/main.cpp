@@ -38,11 +38,12 @@ void play(const Options& options) {
     FrameClock clock;
     while (!game->context().exit_requested) {
         const int frames = clock.wait();
-        if (!window.read_input(runtime)) return;
+        if (!window.read_input(runtime)) break;
         game->follow_display();
         for (int frame = 0; frame < frames; ++frame) runtime.run_frame();
         window.show(runtime.draw());
     }
+    game->close();
 }
 
 } // namespace

@@ -76,6 +76,7 @@ Ini::Ini(const std::string& text) : parsed_(std::make_unique<Parsed>()) {
     twins_ = std::move(twins.keys);
 }
 
+Ini::Ini(Ini&&) noexcept = default;
 Ini::~Ini() = default;
 
 std::optional<std::string> Ini::read(const char* section, const std::string& key) const {

@@ -13,6 +13,7 @@ namespace tessarim {
 class Ini {
 public:
     explicit Ini(const std::string& text);
+    Ini(Ini&&) noexcept;
     ~Ini();
 
     std::optional<std::string> read(const char* section, const std::string& key) const;

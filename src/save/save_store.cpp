@@ -82,7 +82,9 @@ SaveFile SaveStore::open() {
     } catch (const std::system_error& error) {
         read_error_ = error.code();
     }
-    return {content_.value_or(""), guards_};
+    SaveFile file(content_.value_or(""), guards_);
+    if (decision_owed_) decide_(file);
+    return file;
 }
 
 bool SaveStore::close(const SaveFile& file) {
@@ -109,6 +111,7 @@ bool SaveStore::close(const SaveFile& file) {
 }
 
 bool SaveStore::keep_decided(std::function<void(SaveFile&)> decide) {
+    if (!store_owed()) return false;
     decide_ = std::move(decide);
     open(); // for the content as it is on the disk now
     const std::error_code error = read_error_ ? read_error_
@@ -123,16 +126,25 @@ bool SaveStore::keep_decided(std::function<void(SaveFile&)> decide) {
 bool SaveStore::store_decided() {
     if (!decided_) return false;
     const Replacement result = move_into_place(disk_, decided_path(), followed(path_));
-    if (result.done) content_ = *decided_;
+    if (!result.done) {
+        decision_owed_ = true;
+        return false;
+    }
+    content_ = *decided_;
     decided_.reset();
     decide_ = nullptr;
-    return result.done;
+    return true;
 }
 
 void SaveStore::drop_decided() {
     ::unlink(decided_path().c_str());
     decided_.reset();
     decide_ = nullptr;
+    decision_owed_ = false;
+}
+
+bool SaveStore::store_owed() {
+    return !decision_owed_ || close(open());
 }
 
 void SaveStore::follow_stake(const std::string& stored) {

@@ -43,10 +43,14 @@ public:
     /// when nothing more can be written: renaming needs no room on the disk. False, and told, if
     /// the copy cannot be stored; then no stake may be written.
     bool keep_decided(std::function<void(SaveFile&)> decide);
-    /// Puts that copy in the file's place. False if there is none or it cannot be moved.
+    /// Puts that copy in the file's place. False if there is none or it cannot be moved; then the
+    /// match's end is owed, and goes into each file opened until one is stored.
     bool store_decided();
     /// Removes the copy, for a stake that was not written after all.
     void drop_decided();
+    /// Stores a match's end that is owed, as the game must before it closes or stakes another
+    /// match. False, and told, if it is owed still.
+    bool store_owed();
 
 private:
     void remove_leftovers(const SaveFile& file) const;
@@ -80,6 +84,9 @@ private:
     std::function<void(SaveFile&)> decide_;
     /// The content of the decided copy, once it is on the disk.
     std::optional<std::string> decided_;
+    /// A match was decided, and neither its end nor the copy could be stored: a disk that refuses
+    /// writes cannot even rename.
+    bool decision_owed_ = false;
 };
 
 /// Runs `change` within one opening of the save file. If that cannot be stored, the balance in

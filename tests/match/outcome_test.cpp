@@ -22,6 +22,7 @@ struct Outcome : testing::Test, test::Player {
         before = save.entries();
         for (options.seed = 1; options.seed <= 60; ++options.seed) {
             save.set_text(prepared);
+            disk.read_only = false;
             start();
             begin();
             play_for(winner == Owner::opponent ? winner : Owner::player);
@@ -334,6 +335,43 @@ TEST_F(Outcome, AMatchDecidedOnADiskThatFilledIsNeverPunished) {
             start();
             EXPECT_EQ(dialog(), "") << is_level;
             EXPECT_THAT(changes(), IsEmpty());
+        }
+    }
+}
+
+/// The disk refuses writes from the middle of the match on, so that not even the copy for its end
+/// can be put in place, and takes them again before the game closes. The game keeps the end of the
+/// match until it is stored: with the next change that is, or at the latest as the game closes.
+TEST_F(Outcome, AMatchDecidedOnADiskThatRefusedWritesIsStoredOnceItTakesThem) {
+    save.set(entry::level(Level(29)), 1);
+    for (const Owner winner : {Owner::player, Owner::none, Owner::opponent}) {
+        for (const bool by_a_change : {true, false}) {
+            const auto mode = testing::Message()
+                              << static_cast<int>(winner) << (by_a_change ? ", a change" : "");
+            save.edit([](SaveFile& file) { save_switch(file, music_switch, true); });
+            reach(winner, [&] {
+                start_level(Level(30));
+                disk.read_only = true;
+            });
+            wait_for(obj_ok);
+            EXPECT_TRUE(reads(game().words.save_failed + " (Read-only file system)")) << mode;
+            EXPECT_THAT(blue_cards(), IsEmpty()) << mode;
+            disk.read_only = false;
+            Entries changed;
+            if (by_a_change) {
+                answer("");
+                click(obj_ok);
+                click(obj_options);
+                click(obj_music);
+                changed = {{"settings/music", "0"}};
+                kill();
+            } else {
+                close();
+            }
+            EXPECT_EQ(changes(), changed) << mode;
+            start();
+            EXPECT_EQ(dialog(), "") << mode;
+            EXPECT_EQ(changes(), changed) << mode;
         }
     }
 }

@@ -53,6 +53,7 @@ public:
 
     int create(const std::filesystem::path& file) override {
         before_each_file();
+        if (read_only) return refuse(EROFS);
         return fails() ? -1 : Disk::create(file);
     }
     long write(int descriptor, std::string_view bytes) override {
@@ -64,9 +65,11 @@ public:
         return really_syncs ? Disk::sync(descriptor) : 0;
     }
     int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (read_only) return refuse(EROFS);
         return fails() ? -1 : Disk::rename(from, to);
     }
     int link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (read_only) return refuse(EROFS);
         if (no_links) return refuse(EPERM);
         return fails() ? -1 : Disk::link(from, to);
     }

@@ -20,6 +20,11 @@ public:
     void start() { start_with(http); }
     void start_with(Http& network);
     void kill() { driver_.reset(); }
+    /// Closes the game as a player does, with the window.
+    void close() {
+        driver_->close();
+        kill();
+    }
 
     Driver& driver() const { return *driver_; }
     const Context& game() const { return driver_->game(); }

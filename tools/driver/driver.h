@@ -24,6 +24,8 @@ public:
     /// "yes", "no", or the text to enter. Throws if no dialog can take that answer.
     void answer(const std::string& answer);
     void resize(Size window);
+    /// As the player closes the window.
+    void close() { game_.close(); }
 
     /// Draws the window's pixels, as a real one would after a frame.
     void render() { screen_.draw(picture()); }

@@ -17,6 +17,7 @@ int main(int argc, char** argv) try {
     for (std::string line; !driver.game().exit_requested && std::getline(std::cin, line);) {
         std::cout << run_command(driver, line) << std::endl;
     }
+    driver.close();
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "tessarim-drive: " << error.what() << '\n';
