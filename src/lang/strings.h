@@ -142,6 +142,7 @@ struct Strings {
     Text you_forfeited;
     Text no_result; ///< the heading of a match that broke off
     Text cut_off;
+    Text ended_by_server; ///< it answers, but holds the match no more
     Text late_win;
     Text late_loss;
 };

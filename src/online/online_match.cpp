@@ -1,6 +1,7 @@
 #include "online/online_match.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cards/move.h"
 #include "game/layout.h"
@@ -98,6 +99,9 @@ void OnlineMatch::on_step() {
 }
 
 void OnlineMatch::send_next_request() {
+    asks_outcome_ = std::exchange(doubts_seat_, false);
+    if (asks_outcome_) return poll_.send(game(), protocol::target::outcome(view_.match->receipt));
+
     const bool has_pick = picked_ && view_.phase == Phase::picking;
     moves_at_last_poll_ = moves().size();
     poll_.send(game(),
@@ -107,16 +111,37 @@ void OnlineMatch::send_next_request() {
 
 void OnlineMatch::on_reply(const HttpReply& reply) {
     if (stage_ == Stage::closed || !poll_.accepts(reply)) return;
+    if (asks_outcome_) return on_outcome(reply);
 
     const auto view = parse_reply(reply, protocol::parse_room_view);
     if (view && is_credible(*view)) return follow(*view);
 
-    // Anything else, a 401 too, may pass: the server survives a silence as long as this waits.
+    // Anything else may pass: the server survives a silence as long as this waits. A 401 alone is
+    // no proof that the server has lost the seat, but it is worth asking after the match.
     if (has_status(reply, protocol::Status::not_allowed)) {
         picked_.reset(); // the server has picked in the meantime, and a plain poll tells what
-    } else if (!silence_) {
-        silence_ = 0;
+        return;
     }
+    if (has_status(reply, protocol::Status::unknown_token)) {
+        doubts_seat_ = true;
+        poll_.restart(); // with no pause, so that the next poll comes as soon as ever
+    }
+    if (!silence_) silence_ = 0;
+}
+
+/// The server's word on the match, after it has not known the seat. A server that holds the match
+/// no more, having restarted, or that has cancelled it has ended it for good; one that still plays
+/// it is asked about the seat again.
+void OnlineMatch::on_outcome(const HttpReply& reply) {
+    if (has_status(reply, protocol::Status::not_found)) return close_as_ended_by_server();
+    const auto outcome = parse_reply(reply, protocol::parse_outcome);
+    if (!outcome || outcome->phase < Phase::over) return;
+
+    protocol::Match played = *view_.match;
+    played.moves = moves();
+    if (!is_possible(prospects_of(played, seat_), seat_, outcome->result)) return;
+    view_.phase = outcome->phase;
+    view_.result = outcome->result;
 }
 
 /// The same deal, the same moves as far as both sides have them, and none made in the player's
@@ -192,9 +217,17 @@ void OnlineMatch::close_when_over() {
     // A match that was played to its end is first shown to its end.
     if (result && !result->forfeit && stage_ == Stage::board) return;
 
-    if (result && result->card) return close_with_card(*result);
+    if (!result) return close_as_ended_by_server();
+    if (result->card) return close_with_card(*result);
     settle(game(), seat_, result);
-    close_without_card({result ? std::optional(Owner::none) : std::nullopt, words().no_exchange});
+    close_without_card({Owner::none, words().no_exchange});
+}
+
+void OnlineMatch::close_as_ended_by_server() {
+    // A stake that stayed would be taken at the next start. The copy kept for the match's end
+    // holds a claim instead, which the main menu settles once the server has said the same again.
+    if (!settle(game(), seat_, std::nullopt)) game().save.store_decided();
+    close_without_card({std::nullopt, words().ended_by_server});
 }
 
 void OnlineMatch::close_with_card(const protocol::Result& result) {

@@ -29,6 +29,7 @@ private:
     void show_result(Owner winner) override;
 
     void send_next_request();
+    void on_outcome(const HttpReply& reply);
     bool is_credible(const protocol::RoomView& view) const;
     void follow(const protocol::RoomView& view);
     void count_silence();
@@ -40,6 +41,7 @@ private:
     void close_when_over();
     void close_with_card(const protocol::Result& result);
     void close_without_card(const ResultNotice& notice);
+    void close_as_ended_by_server();
     void pick(CardNumber card);
 
     protocol::Role seat_;
@@ -47,6 +49,10 @@ private:
     protocol::RoomView view_;
     Errand poll_{protocol::room_poll_interval};
     std::size_t moves_at_last_poll_ = 0;
+    /// Set when the server has not known the seat: the next request asks after the match instead.
+    bool doubts_seat_ = false;
+    /// Whether the request under way asks after the match by its receipt.
+    bool asks_outcome_ = false;
     /// Frames since a request first failed; nothing while the server answers.
     std::optional<int> silence_;
     std::optional<CardNumber> picked_;

@@ -487,6 +487,80 @@ TEST_F(Online, IfTheServerGoesAwayNobodyLosesACard) {
     expect_no_change();
 }
 
+struct ServerEndsTheMatch;
+
+/// A way for a server that goes on answering to lose a match in mid-play.
+struct LostMatch {
+    const char* name;
+    std::function<void(ServerEndsTheMatch&)> before_meeting;
+    std::function<void(ServerEndsTheMatch&)> lose;
+
+    friend void PrintTo(const LostMatch& lost, std::ostream* out) { *out << lost.name; }
+};
+
+/// With the disks full or not at the time.
+struct ServerEndsTheMatch : Online, testing::WithParamInterface<std::tuple<LostMatch, bool>> {
+    Player cyd;
+    test::LocalServer::Line cyds_line;
+};
+
+TEST_P(ServerEndsTheMatch, BothGamesSaySoSoonAndNobodyLosesACard) {
+    const auto& [lost, disks_full] = GetParam();
+    lost.before_meeting(*this);
+    meet();
+    play_moves(3);
+    ann.disk.full = bob.disk.full = disks_full;
+    lost.lose(*this);
+
+    const auto told = [](const Player& player) {
+        EXPECT_FALSE(player.reads(player.game().words.cut_off));
+        return player.reads(player.game().words.ended_by_server);
+    };
+    run_until(
+        [&] {
+            const bool ann_told = told(ann);
+            return told(bob) && ann_told;
+        },
+        20);
+    if (!disks_full) expect_no_change();
+
+    // A full disk leaves the match noted in the save file, and the next start must settle it with
+    // no card, where a stake would cost one.
+    ann.disk.full = bob.disk.full = false;
+    for (Player* player : {&ann, &bob}) player->start();
+    run(10 * frames_per_second);
+    EXPECT_EQ(ann.dialog() + bob.dialog(), "");
+    expect_no_change();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Online, ServerEndsTheMatch,
+    testing::Combine(
+        testing::Values(
+            LostMatch{"Restarted", [](auto&) {}, [](auto& test) { test.server.restart(); }},
+            // A newcomer from elsewhere takes a seat of a full table from the /48 of the
+            // two, which keeps none of its matches from him.
+            LostMatch{"GaveASeatToANewcomer",
+                      [](auto& test) {
+                          test.server.limits = {.seats = 2, .seats_kept_per_slash48 = 0};
+                          test.server.restart();
+                          test.anns_line.network = "2001:db8:1:100::/56";
+                          test.bobs_line.network = "2001:db8:1:200::/56";
+                      },
+                      [](auto& test) {
+                          test.server.connect(test.cyd, test.cyds_line);
+                          test.cyd.start();
+                          test.present.push_back(&test.cyd);
+                          test.cyd.click(obj_online);
+                          test.run_until([&] { return test.cyd.reads("Welcome, all"); });
+                          test.cyd.click(obj_host);
+                      }}),
+        testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "OnFullDisks" : "");
+    });
+
 TEST_F(Online, ALyingServerCannotRewriteTheMatch) {
     meet();
     play_moves(bob.has_turn() ? 2 : 3);

@@ -12,11 +12,15 @@ public:
     struct Line {
         std::function<bool(const std::string& target)> passes_request = [](auto&) { return true; };
         std::function<bool()> passes_reply = [] { return true; };
+        /// Where the requests come from, as the server counts its limits; the player's own if
+        /// empty.
+        std::string network{};
     };
 
     LocalServer() { restart(); }
+    /// A new server, which knows nothing of the last, with the limits as they are now.
     void restart(std::string announcement = "Welcome, all") {
-        service_.emplace(server::Settings{std::move(announcement), 1});
+        service_.emplace(server::Settings{std::move(announcement), 1, limits});
     }
     void pass_frames(int frames) {
         now_ += server::Duration(std::chrono::seconds(frames)) / frames_per_second;
@@ -30,12 +34,14 @@ public:
             const std::string target = url.substr(player.options.server.size());
             if (!line.passes_request(target)) return std::nullopt;
             const std::string authorization = token.empty() ? "" : "Bearer " + token;
-            const server::Reply reply =
-                service_->handle({target, authorization, player.save.path().native()}, now_);
+            const server::Reply reply = service_->handle(
+                {target, authorization, player.save.path().native(), line.network}, now_);
             if (!line.passes_reply()) return std::nullopt;
             return FakeHttp::Answer{static_cast<int>(reply.status), reply.body};
         };
     }
+
+    server::Limits limits;
 
 private:
     std::optional<server::Service> service_;

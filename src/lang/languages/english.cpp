@@ -167,6 +167,7 @@ Strings english(Title title) {
         .no_result = "NO RESULT",
         .cut_off =
             "The server cannot be reached. Unless it has decided the match, no card changes hands.",
+        .ended_by_server = "The server has ended the match. No card changes hands.",
         .late_win = "Your last online match has won you a card.",
         .late_loss = "You lost your last online match, and your opponent has taken a card.",
     };

@@ -176,6 +176,7 @@ Strings french(Title title) {
         .cut_off =
             "Le serveur est injoignable. S'il n'a pas désigné de vainqueur, chacun garde ses "
             "cartes.",
+        .ended_by_server = "Le serveur a mis fin à la partie. Chacun garde ses cartes.",
         .late_win = "Votre dernière partie en ligne vous a rapporté une carte.",
         .late_loss =
             "Vous avez perdu votre dernière partie en ligne et votre adversaire a pris une carte.",

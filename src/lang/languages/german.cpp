@@ -172,6 +172,7 @@ Strings german(Title title) {
         .cut_off =
             "Der Server ist nicht erreichbar. Hat er die Partie nicht gewertet, behält jeder seine "
             "Karten.",
+        .ended_by_server = "Der Server hat die Partie beendet. Keine Karte wechselt den Besitzer.",
         .late_win = "Deine letzte Online-Partie hat dir eine Karte eingebracht.",
         .late_loss =
             "Du hast deine letzte Online-Partie verloren, und dein Gegner hat eine Karte genommen.",

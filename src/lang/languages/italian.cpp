@@ -172,6 +172,7 @@ Strings italian(Title title) {
         .cut_off =
             "Il server non è raggiungibile. Se non ha deciso la partita, ognuno tiene le proprie "
             "carte.",
+        .ended_by_server = "Il server ha interrotto la partita. Ognuno tiene le proprie carte.",
         .late_win = "L'ultima partita online ti ha fatto vincere una carta.",
         .late_loss = "Hai perso l'ultima partita online e l'avversario ha preso una carta.",
     };

@@ -172,6 +172,7 @@ Strings spanish(Title title) {
         .cut_off =
             "No hay conexión con el servidor. Si no ha decidido la partida, ninguna carta cambia "
             "de manos.",
+        .ended_by_server = "El servidor ha puesto fin a la partida. Ninguna carta cambia de manos.",
         .late_win = "Has ganado una carta en tu última partida en red.",
         .late_loss = "Perdiste tu última partida en red y tu rival se ha llevado una carta.",
     };
