@@ -51,6 +51,14 @@ TEST_F(Save, OnlyAWholeNumberInRangeCanPassItsGuard) {
             EXPECT_FALSE(file.plain().is_changed());
         }
     }
+    // The largest number itself is in range, as a balance and as a count.
+    for (const GuardedEntry& entry : {entry::balance(), entry::count(CardNumber(5))}) {
+        SaveFile file("", save.guards());
+        file.guarded_write(entry, SaveFile::largest_number);
+        EXPECT_EQ(SaveFile(file.plain().text(), save.guards()).check(entry),
+                  SaveFile::largest_number)
+            << entry.key;
+    }
 }
 
 TEST_F(Save, EditedEntriesCountForNothing) {
@@ -126,6 +134,15 @@ TEST_F(Save, AFileInWhichNothingPassesIsSetAsideAndNeverOverwritten) {
         EXPECT_TRUE(save.passes_all_guards());
     }
     EXPECT_EQ(read_file(save.path() / "Init.ini.damaged-1"), "rubbish 1");
+
+    // A link under the next name is no copy, even where it names the file.
+    kill();
+    create_symlink(save.file(), save.path() / "Init.ini.damaged-3");
+    save.set_text("rubbish 3");
+    start();
+    EXPECT_THAT(dialog(), HasSubstr("Init.ini.damaged-4"));
+    EXPECT_TRUE(is_regular_file(symlink_status(save.path() / "Init.ini.damaged-4")));
+    EXPECT_EQ(read_file(save.path() / "Init.ini.damaged-4"), "rubbish 3");
 }
 
 TEST_F(Save, AnUnreadableFileAndASecondGameAreRefused) {
@@ -281,18 +298,30 @@ TEST_F(Save, ADamagedFileIsKeptAsItWasAndToldTruthfullyWhateverTheDisk) {
     const std::string failing_balance = whole + "[value]\nm_n = 1\n";
     std::string with_lone_crs = failing_balance;
     std::ranges::replace(with_lone_crs, '\n', '\r');
+    // The text with a line added after the first that reads `line`.
+    const auto with_after = [](std::string text, const std::string& line,
+                               const std::string& added) {
+        return text.insert(text.find(line + '\n') + line.size() + 1, added + '\n');
+    };
+    const auto balance_guard = [&](const std::string& value) {
+        return "m_n = " + md5_hex(save.guards().money + value);
+    };
+    const std::string earlier_balance =
+        with_after(with_after(whole, "[value]", "m_n = 500"), "[key]", balance_guard("500"));
     const test::SaveFolder elsewhere;
     struct Damage {
         const char* name;
         std::string text;
         bool behind_a_link;
+        bool keeps_the_deck = true;
     };
     const std::vector<Damage> damages{
-        {"cut inside the last slot", whole.substr(0, whole.rfind("\nset_5 = c11") + 10), false},
+        {"cut inside the last slot", whole.substr(0, whole.rfind("\nset_5 = c11") + 10), false,
+         false},
         {"two saves", whole + whole, false},
         {"no match section", whole.substr(0, whole.find("[match]")), false},
-        {"cut behind a link", whole.substr(0, whole.size() * 6 / 10), true},
-        {"nothing that passes behind a link", "rubbish", true},
+        {"cut behind a link", whole.substr(0, whole.size() * 6 / 10), true, false},
+        {"nothing that passes behind a link", "rubbish", true, false},
         {"a key in other letters", in_other_letters("\nc7 = ", "\nC7 = "), false},
         {"a section in other letters", in_other_letters("[owed]", "[OWED]"), false},
         {"a passing balance, then a failing one", failing_balance, false},
@@ -300,6 +329,13 @@ TEST_F(Save, ADamagedFileIsKeptAsItWasAndToldTruthfullyWhateverTheDisk) {
         {"the same behind a byte-order mark", "\xEF\xBB\xBF" + failing_balance, false},
         {"cut inside the name of the card at stake",
          staked.substr(0, staked.find("stake = random c77") + 17), false},
+        {"a passing balance, then a failing one, in one section",
+         with_after(whole, "m_n = 12345", "m_n = 1"), false},
+        {"a passing slot, then a failing one, in one section",
+         with_after(whole, "set_5 = c11", "set_5 = c1"), false},
+        {"an earlier balance that passes too", earlier_balance, false},
+        {"the balance's guard, then another",
+         with_after(whole, balance_guard("12345"), balance_guard("1")), false},
     };
     struct Ground {
         const char* name;
@@ -354,6 +390,8 @@ TEST_F(Save, ADamagedFileIsKeptAsItWasAndToldTruthfullyWhateverTheDisk) {
                 EXPECT_TRUE(read_file(copy) == damage.text) << mode;
                 EXPECT_EQ(dialogs(), told) << mode;
                 EXPECT_TRUE(nothing_passes || game().wallet.money == 12'345) << mode;
+                EXPECT_TRUE(!damage.keeps_the_deck || match().set == deck_of({7, 8, 9, 10, 11}))
+                    << mode;
                 EXPECT_FALSE(exists(save.path() / "Init.ini.damaged-2")) << mode;
                 EXPECT_TRUE(!ground.full || read_file(target) == damage.text) << mode;
             }
