@@ -24,12 +24,12 @@ elif ((EUID == 0)); then
     # That uid is another user, and a build in a folder closed to others cannot be run by it.
     for program in "$game" "$driver"; do
         as_user test -x "$program" ||
-            skip "no user namespace (${no_namespace:-unshare failed}), and user $user may not run" \
+            skip "no user namespace (${no_namespace%%$'\n'*}), and user $user may not run" \
                 "$program, since it or a folder above it is closed to others"
     done
 else
-    skip "becoming a user with no home takes a user namespace, which this system refuses" \
-        "(${no_namespace:-unshare failed}), or root"
+    skip "becoming a user with no home takes root or a user namespace, and none could be made" \
+        "(${no_namespace%%$'\n'*})"
 fi
 
 started_in=$(mktemp -d)
