@@ -53,6 +53,12 @@ TEST(Holdings, EachWidthPinsOnlySoManyOfAGroupsEntries) {
     held.holdings.remove(held.places[2]);
     EXPECT_TRUE(held.holdings.pin(held.places[1]));
     EXPECT_EQ(held.holdings.victim_for("198.51.100.1"), 0);
+
+    // All that its /48 holds, free to go, goes; and its /48 with it.
+    held.holdings.unpin(held.places[3]);
+    EXPECT_EQ(held.holdings.victim_for("198.51.100.1", {0}), 3);
+    held.holdings.remove(held.places[3]);
+    EXPECT_EQ(held.holdings.victim_for("198.51.100.1", {0}), std::nullopt);
 }
 
 } // namespace

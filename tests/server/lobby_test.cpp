@@ -221,6 +221,54 @@ TEST_F(Lobby, TwoFriendsKeepTheirMatchWhileACrowdOfOneSlash32FillsTheSeats) {
         ASSERT_EQ(get(target::poll(false), seat).status, Status::ok);
         EXPECT_EQ(poll(seat).phase, Phase::playing);
     }
+
+    // Nor do friends of a /48 of their own lose it beside a crowd of another /48 of their /32 that
+    // has as many seats under way as a /48 may keep, 1,000, or as a /32 may, 4,000, while strangers
+    // fill the other seats with matches of their own: of one /48, only 1,000 are kept, and so the
+    // friends' are too. A newcomer is then refused, or takes one of the crowd's 3,000 others.
+    const Limits limits;
+    const std::pair<std::size_t, Status> cases[] = {{1'000, Status::server_full},
+                                                    {4'000, Status::ok}};
+    for (const auto& [crowd, newcomer] : cases) {
+        SCOPED_TRACE(crowd);
+        // An hour on, the seats of the case before are gone.
+        now += 1h;
+        // So many matches, ready to be played, between two visitors of the present peer.
+        const auto play_matches = [&](std::size_t matches) {
+            const std::string hosting = enter(), joining = enter();
+            for (; matches > 0; --matches) {
+                const auto hosted = sit(target::host(weak_deck), hosting);
+                const auto joined = sit(target::join(hosted.room_name, strong_deck), joining);
+                for (const auto& seat : {hosted, joined}) get(target::poll(true), seat);
+            }
+        };
+        // Each address takes as many seats as it may at once. The first 256 /56s of the /32 lie in
+        // one /48.
+        const auto per_address = static_cast<std::size_t>(limits.seats_per_address.burst / 2);
+        for (std::size_t matches = 0, i = 0; matches < crowd / 2; matches += per_address, ++i) {
+            from_network_of_one_slash32(i);
+            play_matches(std::min(per_address, crowd / 2 - matches));
+        }
+        peer = "2001:db8:2::";
+        network = "2001:db8:2::/56";
+        const auto friend_hosts = sit(target::host(weak_deck));
+        const auto friend_joins = sit(target::join(friend_hosts.room_name, strong_deck));
+        for (const auto& seat : {friend_hosts, friend_joins}) get(target::poll(true), seat);
+
+        network.clear();
+        const std::size_t strangers = (limits.seats - crowd - 2) / 2;
+        for (std::size_t matches = 0, i = 0; matches < strangers; matches += per_address, ++i) {
+            const char* const blocks[] = {"198.51.100.", "203.0.113.", "192.0.2."};
+            peer = blocks[i / 256] + std::to_string(i % 256);
+            play_matches(std::min(per_address, strangers - matches));
+        }
+        peer = "192.0.2.255";
+        EXPECT_EQ(get(target::host(weak_deck), enter()).status, newcomer);
+        for (const auto& seat : {friend_hosts, friend_joins}) {
+            ASSERT_EQ(get(target::poll(false), seat).status, Status::ok);
+            EXPECT_EQ(poll(seat).phase, Phase::playing);
+        }
+    }
 }
 
 TEST_F(Lobby, ANewcomerEntersHostsAndIsJoinedWhileACrowdOfOneSlash32KeepsRefreshing) {

@@ -241,23 +241,58 @@ struct FullHouseMatchOfSlash48s : OnlineMatch {
     FullHouseMatchOfSlash48s() : OnlineMatch({.seats = 4, .seats_kept_per_slash48 = 0}) {}
 };
 
-TEST_F(FullHouseMatchOfSlash48s, AMatchThatGivesWayIsCancelledAndCostsNobodyACard) {
-    get_ready();
-    const PerRole<protocol::Seat> kept = seats;
-    peer = "2001:db8:1:100::";
-    network = "2001:db8:1:100::/56";
-    pair_up();
-    get_ready();
-    play(2);
-    for (const auto& seat : {seats.host, seats.client}) poll(seat);
+TEST_F(FullHouseMatchOfSlash48s, AMatchThatGivesWayIsCancelledOrEndsAsIfItsSeatHadLeft) {
+    // How far the /48's match has gone when its seat heard from least lately gives way to a
+    // newcomer, which seat that is, and what the other one sees then. Nobody loses a card that the
+    // match did not already cost: the winner keeps the one won, whoever picks it.
+    const struct {
+        int moves;
+        Role gives_way;
+        Phase seen;
+    } cases[] = {{2, Role::host, Phase::cancelled},
+                 {9, Role::client, Phase::over},
+                 {9, Role::host, Phase::picking}};
+    for (const auto& [moves, gives_way, seen] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << moves << " moves, and the " << (gives_way == Role::host ? "host" : "client")
+                     << " gives way");
+        // An hour on, the seats of the case before are gone.
+        now += 1h;
+        peer = "192.0.2.1";
+        network.clear();
+        pair_up();
+        get_ready();
+        const PerRole<protocol::Seat> kept = seats;
+        peer = "2001:db8:1:100::";
+        network = "2001:db8:1:100::/56";
+        pair_up();
+        get_ready();
+        play(moves);
+        const Role stays = other(gives_way);
+        for (const Role role : {gives_way, stays}) poll(seats[role]);
 
-    peer = "198.51.100.1";
-    network.clear();
-    EXPECT_EQ(get(target::host(weak_deck), enter()).status, Status::ok);
-    EXPECT_EQ(get(target::poll(false), seats.host).status, Status::unknown_token);
-    EXPECT_EQ(poll(seats.client).phase, Phase::cancelled);
-    EXPECT_EQ(outcome(), cancelled);
-    for (const auto& seat : {kept.host, kept.client}) EXPECT_EQ(poll(seat).phase, Phase::playing);
+        peer = "198.51.100.1";
+        network.clear();
+        EXPECT_EQ(get(target::host(weak_deck), enter()).status, Status::ok);
+        EXPECT_EQ(get(target::poll(false), seats[gives_way]).status, Status::unknown_token);
+        EXPECT_EQ(poll(seats[stays]).phase, seen);
+        if (seen == Phase::cancelled) {
+            EXPECT_EQ(outcome(), cancelled);
+        } else {
+            ASSERT_EQ(leader(match), Role::client);
+            const std::vector<CardIndex> won = captured_by(match, Role::client);
+            if (seen == Phase::picking) {
+                EXPECT_EQ(get(target::pick(won.at(0)), seats[stays]).status, Status::ok);
+            }
+            const Outcome ended = outcome().value();
+            EXPECT_EQ(ended.phase, Phase::over);
+            ASSERT_TRUE(ended.result.has_value());
+            EXPECT_EQ(ended.result->winner, Role::client);
+            EXPECT_THAT(ended.result->card, testing::Optional(testing::AnyOfArray(won)));
+        }
+        for (const auto& seat : {kept.host, kept.client})
+            EXPECT_EQ(poll(seat).phase, Phase::playing);
+    }
 }
 
 } // namespace
