@@ -19,10 +19,8 @@ GuardedEntry stake_entry() {
     return {section, "stake", &GuardStrings::money, "stake"};
 }
 
-/// "stake = level c12", "claim = 1 <receipt> c3,c12 c5": a claim lists the cards that the player
-/// may win and those that it may lose, or "-" for none.
-std::istringstream words_of(const SaveFile& file, const char* key) {
-    return std::istringstream(file.plain().read(section, key).value_or(""));
+std::string words_of(const SaveFile& file, const char* key) {
+    return file.plain().read(section, key).value_or("");
 }
 
 std::string list_of(const std::vector<CardNumber>& cards) {
@@ -75,10 +73,13 @@ void clear_stake(SaveFile& file) {
 
 std::optional<Stake> collect_stake(SaveFile& file) {
     const std::optional<Stake> stake = read_stake(file);
-    if (stake && stake->mode == Stake::Mode::random) take_from_collection(file, stake->card);
-    if (stake && stake->mode != Stake::Mode::random) take_from_deck(file, stake->card);
+    if (stake && stake->mode == Stake::Mode::random) {
+        take_from_collection(file, stake->card);
+    } else if (stake) {
+        take_from_deck(file, stake->card);
+    }
     // One that fails its guard is no stake of a match that was left, and is gone as well.
-    if (!file.plain().read(section, "stake").value_or("").empty()) clear_stake(file);
+    if (!words_of(file, "stake").empty()) clear_stake(file);
     return stake;
 }
 
@@ -93,8 +94,10 @@ void write_claim(SaveFile& file, const std::optional<Claim>& claim) {
 }
 
 std::optional<Claim> read_claim(const SaveFile& file) {
+    // "claim = 1 <receipt> c3,c12 c5": it lists the cards that the player may win and those that it
+    // may lose, or "-" for none.
     Claim claim{};
-    std::istringstream words = words_of(file, "claim");
+    std::istringstream words(words_of(file, "claim"));
     if (!(words >> claim.hc >> claim.receipt)) return std::nullopt;
     std::string may_win;
     std::string may_lose;
@@ -115,7 +118,7 @@ bool is_none_or_readable(const SaveFile& file, const char* key, bool readable) {
 
 /// An earlier version wrote no guard, so only one of the wrong form is damage.
 bool has_whole_stake(const SaveFile& file) {
-    const bool readable = stake_in(file.plain().read(section, "stake").value_or("")).has_value();
+    const bool readable = stake_in(words_of(file, "stake")).has_value();
     return is_none_or_readable(file, "stake", readable) && !file.has_damaged_guard(stake_entry());
 }
 
